@@ -13,6 +13,7 @@
 #include "flash/flashnumview.h"
 #include "flash/movieplayermodule.h"
 #include "flash/shockwaveflash.h"
+#include "services/chartmodule.h"
 #include "services/datadirectory.h"
 #include "services/displaymode.h"
 #include "services/historylog.h"
@@ -189,7 +190,8 @@ int main(int argc, char **argv)
     TableSession session;
     ScreenDisplay display;
     HistoryLog answers(clock, dialogs, DataDirectory());
-    Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers};
+    ChartModule charts;
+    Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers, charts};
     WindowSet windows(services);
     mymainForm->Show();
     settle(1500);

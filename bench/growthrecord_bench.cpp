@@ -4,15 +4,17 @@
 // QT_QPA_PLATFORM=offscreen.
 
 #include "progress/growthrecord.h"
+#include "services/charts.h"
 #include "tests/support/historyfixture.h"
 #include "tests/support/testworld.h"
 
 #include <QApplication>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace abacolo;
@@ -61,20 +63,30 @@ int main(int argc, char **argv)
     TGrowthRecordForm form(world.services);
     test::writeHistory(form.logFile(), test::manyAnswers(answers, today));
 
-    PaintWatch dayPaint(form.dayChart->viewport());
-    PaintWatch activityPaint(form.activityChart->viewport());
+    // The charts are made with the first show: watched from then on.
+    std::unique_ptr<PaintWatch> dayPaint;
+    std::unique_ptr<PaintWatch> activityPaint;
+    const auto watch = [](QWidget *chart) {
+        return std::make_unique<PaintWatch>(qobject_cast<QAbstractScrollArea *>(chart)->viewport());
+    };
     QList<double> toCharts;
     QList<double> reading;
     for (int run = 0; run < runs + 1; ++run) {
         form.hide();
         QCoreApplication::processEvents();
-        dayPaint.reset();
-        activityPaint.reset();
+        if (dayPaint) {
+            dayPaint->reset();
+            activityPaint->reset();
+        }
         QElapsedTimer timer;
         timer.start();
         form.Show();
         const double read = timer.nsecsElapsed() / 1e6;
-        while (!dayPaint.painted || !activityPaint.painted)
+        if (!dayPaint) {
+            dayPaint = watch(form.dayChart->widget());
+            activityPaint = watch(form.activityChart->widget());
+        }
+        while (!dayPaint->painted || !activityPaint->painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double shown = timer.nsecsElapsed() / 1e6;
         if (form.report().asked == 0)

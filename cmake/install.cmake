@@ -1,8 +1,8 @@
 # The installed layout and the Debian package.
 #
 #   bin/abacolo                        the program
-#   lib/abacolo/                       the sound output module; the movie player module with its
-#                                      page and emulator
+#   lib/abacolo/                       the sound output and chart modules; the movie player
+#                                      module with its page and emulator
 #   share/abacolo/                     read-only data: skin, movies, the tables' seed scripts
 #   share/applications, icons, metainfo, doc
 #
@@ -19,7 +19,7 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/numbers/ DESTINATION share/abacolo/nu
         FILES_MATCHING PATTERN "*.swf")
 
 # A module is loaded, never run: no execute bit.
-install(TARGETS abacolo_cueoutput LIBRARY DESTINATION lib/abacolo
+install(TARGETS abacolo_cueoutput abacolo_charts LIBRARY DESTINATION lib/abacolo
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 if(TARGET abacolo_flashplayer)
     install(TARGETS abacolo_flashplayer LIBRARY DESTINATION lib/abacolo

@@ -2,6 +2,7 @@
 
 #include "progress/historycsv.h"
 #include "services/activitycatalog.h"
+#include "services/charts.h"
 #include "services/datadirectory.h"
 #include "services/services.h"
 #include "tables/apperror.h"
@@ -12,12 +13,7 @@
 #include "worksheets/curriculum.h"
 #include "worksheets/worksheetpreview.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QButtonGroup>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -26,15 +22,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedBarSeries>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -50,11 +43,6 @@ namespace {
 
 const auto LogFileName = u"history.db"_s;
 const auto AllChildren = u"全部孩子"_s;
-const QColor RightColour(0x66, 0xbb, 0x6a);
-const QColor WrongColour(0xff, 0xa7, 0x26);
-const QColor MinutesColour(0x1e, 0x88, 0xe5);
-const QColor NowColour(0x42, 0xa5, 0xf5);
-const QColor BeforeColour(0xb0, 0xbe, 0xc5);
 
 QString periodName(Period period)
 {
@@ -93,37 +81,6 @@ QString trendText(const ActivityTally &tally)
     if (change == 0)
         return u"持平"_s;
     return (change > 0 ? u"↑"_s : u"↓"_s) + QString::number(std::abs(change)) + u'%';
-}
-
-QChartView *newChartView(QWidget *parent, const QString &title)
-{
-    auto *chart = new QChart;
-    chart->setTitle(title);
-    chart->setTitleFont(uiFont(13, true));
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(uiFont(10));
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto *view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
-}
-
-// Drops the axes of the last view of a chart before new ones are attached.
-void clearAxes(QChart *chart)
-{
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-}
-
-QBarSet *newBarSet(const QString &label, const QColor &colour)
-{
-    auto *set = new QBarSet(label);
-    set->setColor(colour);
-    set->setBorderColor(colour.darker(115));
-    return set;
 }
 
 } // namespace
@@ -286,30 +243,15 @@ void TGrowthRecordForm::makeCharts()
 {
     if (dayChart)
         return;
-    dayChart = newChartView(reportArea, u"每天答题（道）与练习时间（分钟）"_s);
-    dayChart->setObjectName(u"dayChart"_s);
-    daySeries = new QStackedBarSeries(dayChart);
-    daySeries->setObjectName(u"daySeries"_s);
-    minutesSeries = new QLineSeries(dayChart);
-    minutesSeries->setObjectName(u"minutesSeries"_s);
-    minutesSeries->setName(u"练习分钟"_s);
-    minutesSeries->setPen(QPen(MinutesColour, 2.5));
-    minutesSeries->setPointsVisible(true);
-    dayChart->chart()->addSeries(daySeries);
-    dayChart->chart()->addSeries(minutesSeries);
-    activityChart = newChartView(reportArea, u"各项练习答对的比例（%）"_s);
-    activityChart->setObjectName(u"activityChart"_s);
-    activitySeries = new QBarSeries(activityChart);
-    activitySeries->setObjectName(u"activitySeries"_s);
-    activitySeries->setLabelsVisible(true);
-    activitySeries->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    activitySeries->setLabelsFormat(u"@value%"_s);
-    activityChart->chart()->addSeries(activitySeries);
-    m_chartRow->addWidget(dayChart, 1);
-    m_chartRow->addWidget(activityChart, 1);
+    dayChart = m_services.charts.newDayChart(u"每天答题（道）与练习时间（分钟）"_s, reportArea);
+    dayChart->widget()->setObjectName(u"dayChart"_s);
+    activityChart = m_services.charts.newShareChart(u"各项练习答对的比例（%）"_s, reportArea);
+    activityChart->widget()->setObjectName(u"activityChart"_s);
+    m_chartRow->addWidget(dayChart->widget(), 1);
+    m_chartRow->addWidget(activityChart->widget(), 1);
     // Made as the window is first shown: on the screen with its first frame.
-    dayChart->show();
-    activityChart->show();
+    dayChart->widget()->show();
+    activityChart->widget()->show();
 }
 
 void TGrowthRecordForm::FormShow()
@@ -388,88 +330,28 @@ void TGrowthRecordForm::refresh()
 
 void TGrowthRecordForm::showDays()
 {
-    QChart *chart = dayChart->chart();
-    clearAxes(chart);
-    daySeries->clear();
-    minutesSeries->clear();
-    QBarSet *right = newBarSet(u"答对"_s, RightColour);
-    QBarSet *wrong = newBarSet(u"答错"_s, WrongColour);
-    QStringList labels;
-    int most = 0;
-    double longest = 0;
+    QList<DayColumn> columns;
     const bool weekly = !m_report.days.isEmpty() && m_report.days.first().span.days() > 1;
-    for (qsizetype i = 0; i < m_report.days.size(); ++i) {
-        const DayTally &day = m_report.days.at(i);
-        right->append(day.right);
-        wrong->append(day.wrong);
-        const double minutes = day.practiceMsecs / 60000.0;
-        minutesSeries->append(double(i), minutes);
-        most = std::max(most, day.asked());
-        longest = std::max(longest, minutes);
-        labels.append(shortDate(day.span.first) + (weekly ? u"起"_s : QString()));
-    }
-    daySeries->append(right);
-    daySeries->append(wrong);
-
-    auto *days = new QBarCategoryAxis;
-    days->append(labels);
-    days->setLabelsFont(uiFont(labels.size() > 12 ? 7 : 9));
-    if (labels.size() > 12)
-        days->setLabelsAngle(-90);
-    auto *counts = new QValueAxis;
-    counts->setRange(0, std::max(5, most));
-    counts->setLabelFormat(u"%d"_s);
-    counts->applyNiceNumbers();
-    auto *minutes = new QValueAxis;
-    minutes->setRange(0, std::max(5.0, std::ceil(longest)));
-    minutes->setLabelFormat(u"%d"_s);
-    minutes->setLinePenColor(MinutesColour);
-    minutes->setLabelsColor(MinutesColour);
-    minutes->applyNiceNumbers();
-    for (QValueAxis *axis : {counts, minutes})
-        axis->setLabelsFont(uiFont(9));
-    chart->addAxis(days, Qt::AlignBottom);
-    chart->addAxis(counts, Qt::AlignLeft);
-    chart->addAxis(minutes, Qt::AlignRight);
-    daySeries->attachAxis(days);
-    daySeries->attachAxis(counts);
-    minutesSeries->attachAxis(days);
-    minutesSeries->attachAxis(minutes);
+    for (const DayTally &day : m_report.days)
+        columns.append({shortDate(day.span.first) + (weekly ? u"起"_s : QString()), day.right,
+                        day.wrong, day.practiceMsecs / 60000.0});
+    dayChart->showDays(columns);
 }
 
 void TGrowthRecordForm::showActivities()
 {
-    QChart *chart = activityChart->chart();
-    clearAxes(chart);
-    activitySeries->clear();
     const bool compared = previousSpan(m_period, m_report.span).has_value();
-    QBarSet *now = newBarSet(periodName(m_period), NowColour);
-    QBarSet *before = compared ? newBarSet(m_period == Period::Week ? u"上周"_s : u"上月"_s, BeforeColour) : nullptr;
-    QStringList labels;
+    QList<ShareColumn> columns;
     for (const ActivityTally &tally : m_report.activities) {
-        now->append(qRound(tally.share() * 100));
-        if (before)
-            before->append(tally.previousShare ? qRound(*tally.previousShare * 100) : 0);
         QString label = activityName(tally.activity) + u"\n"_s + QString::number(tally.asked) + u"道"_s;
         if (compared)
             label += u" "_s + trendText(tally);
-        labels.append(label);
+        columns.append({label, int(qRound(tally.share() * 100)),
+                        tally.previousShare ? int(qRound(*tally.previousShare * 100)) : 0});
     }
-    activitySeries->append(now);
-    if (before)
-        activitySeries->append(before);
-
-    auto *names = new QBarCategoryAxis;
-    names->append(labels);
-    names->setLabelsFont(uiFont(9));
-    auto *shares = new QValueAxis;
-    shares->setRange(0, 100);
-    shares->setLabelFormat(u"%d"_s);
-    shares->setLabelsFont(uiFont(9));
-    chart->addAxis(names, Qt::AlignBottom);
-    chart->addAxis(shares, Qt::AlignLeft);
-    activitySeries->attachAxis(names);
-    activitySeries->attachAxis(shares);
+    activityChart->showShares(periodName(m_period),
+                              compared ? (m_period == Period::Week ? u"上周"_s : u"上月"_s) : QString(),
+                              columns);
 }
 
 void TGrowthRecordForm::showHardest()

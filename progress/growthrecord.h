@@ -3,21 +3,19 @@
 #include "progress/progressreport.h"
 #include "toolkit/form.h"
 
-class QBarSeries;
 class QButtonGroup;
-class QChartView;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
-class QLineSeries;
 class QPushButton;
 class QRadioButton;
-class QStackedBarSeries;
 class QTableWidget;
 
 namespace abacolo {
 
+class DayChartView;
 class FileTheme;
+class ShareChartView;
 struct Services;
 
 // The parent's window "成长记录": over the answer log of the data folder, for this week, this
@@ -49,11 +47,8 @@ public:
     QLabel *summaryLabel;
     QLabel *streakLabel;
     // The charts, made when the first report is drawn (the window first shown): until then null.
-    QChartView *dayChart = nullptr;
-    QStackedBarSeries *daySeries = nullptr;
-    QLineSeries *minutesSeries = nullptr;
-    QChartView *activityChart = nullptr;
-    QBarSeries *activitySeries = nullptr;
+    DayChartView *dayChart = nullptr;
+    ShareChartView *activityChart = nullptr;
     QTableWidget *hardestTable;
     QLabel *adviceLabel;
     QPushButton *practiceButton;  // opens the advised worksheet
@@ -82,8 +77,8 @@ public:
 
 private:
     void buildLayout();
-    // Qt Charts' views are costly to make: they are made for the first report drawn, not at
-    // start-up with the window hidden.
+    // The charts come from the chart module: they are made for the first report drawn, not
+    // at start-up with the window hidden.
     void makeCharts();
     void refresh();
     void showDays();

@@ -132,5 +132,19 @@ start_program
 count_once $((first + 2))
 stop_program
 
+echo "== statistics"
+start_program
+IFS='x+' read -r width height left top <<<"$main_geometry"
+# Topic 9 (design position 740, 359) opens the statistics window, whose charts come from the
+# installed chart module.
+xdotool mousemove $((left + 740 * width / 1024)) $((top + 359 * height / 768)) click 1
+for _ in $(seq 50); do
+    grep -q "$prefix/lib/abacolo/abacolo_charts.so" "/proc/$program/maps" && break
+    sleep 0.1
+done
+grep -q "$prefix/lib/abacolo/abacolo_charts.so" "/proc/$program/maps" \
+    || fail "the installed program did not load its chart module"
+stop_program
+
 [[ $(manifest) == "$before" ]] || fail "something was written under share/abacolo"
 echo "package-check: $deb passed (screenshot: $build/package-check.png)"

@@ -13,7 +13,7 @@ struct DataFolders
     bool installed = false;
     QString data;         // skin, movies, seed scripts
     QString userData;     // the table files and anything else the program writes
-    QString modules;      // the program's modules: the movie player, the sound output
+    QString modules;      // the program's modules: the movie player, the sound output, the charts
 };
 
 // The folders for a program in `programDirectory`, started in `currentDirectory`, for a user

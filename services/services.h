@@ -8,6 +8,7 @@
 namespace abacolo {
 
 class AnswerLog;
+class ChartFactory;
 class Pictures;
 class RandomGenerator;
 class TableSession;
@@ -87,6 +88,7 @@ struct Services
     TableSession &session;
     Display &display;
     AnswerLog &answers;
+    ChartFactory &charts;
 };
 
 } // namespace abacolo

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "services/chartmodule.h"
 #include "services/datadirectory.h"
 #include "services/designfit.h"
 #include "services/displaymode.h"
@@ -106,7 +107,8 @@ int runProgram(int argc, char **argv)
         TableSession session;
         ScreenDisplay display;
         HistoryLog answers(clock, dialogs, UserDataDirectory());
-        Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers};
+        ChartModule charts;
+        Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers, charts};
         HandlerGate::setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
         // The reporter goes before the services it reports through, also when an error ends
         // the start (the fatal box below runs an event loop of its own).

@@ -1,8 +1,9 @@
 #include "statistics/tongji.h"
 
+#include "services/charts.h"
 #include "services/datadirectory.h"
 #include "services/services.h"
-#include "statistics/countcharts.h"
+#include "statistics/countpalette.h"
 #include "statistics/countsource.h"
 #include "tables/apperror.h"
 #include "tables/tables.h"
@@ -13,10 +14,8 @@
 #include "toolkit/skinframe.h"
 
 #include <QFrame>
-#include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedBarSeries>
 #include <QtNumeric>
 
 #include <array>
@@ -135,24 +134,38 @@ void TForm17::makeCharts()
 {
     if (DBChart1)
         return;
-    DBChart1 = new PieCountChart(u"DBChart1"_s, u"Pie 统计图"_s, suiForm1);
-    DBChart1->setGeometry(232, 33, 777, 592);
-    DBChart1->setSource(DataSource1);
-    Series1 = DBChart1->series();
-    Series1->setObjectName(u"Series1"_s);
+    DBChart1 = m_services.charts.newPieCountChart(u"Pie 统计图"_s, suiForm1);
+    DBChart1->widget()->setObjectName(u"DBChart1"_s);
+    DBChart1->widget()->setGeometry(232, 33, 777, 592);
+    if ((Series1 = DBChart1->series()))
+        Series1->setObjectName(u"Series1"_s);
 
-    DBChart2 = new BarCountChart(u"DBChart2"_s, u"Bar 统计图"_s, suiForm1);
-    DBChart2->setGeometry(232, 35, 777, 582);
-    DBChart2->setSource(DataSource1);
-    PieSeries1 = DBChart2->series();
-    PieSeries1->setObjectName(u"PieSeries1"_s);
-    DBChart2->raise(); // the bar chart in front
+    DBChart2 = m_services.charts.newBarCountChart(u"Bar 统计图"_s, suiForm1);
+    DBChart2->widget()->setObjectName(u"DBChart2"_s);
+    DBChart2->widget()->setGeometry(232, 35, 777, 582);
+    if ((PieSeries1 = DBChart2->series()))
+        PieSeries1->setObjectName(u"PieSeries1"_s);
+    DBChart2->widget()->raise(); // the bar chart in front
 
+    connect(DataSource1, &CountSource::countsChanged, this, &TForm17::showCounts);
+    showCounts();
     // Made after the switches, which lie over them; shown with the window's first frame.
-    DBChart1->show();
-    DBChart2->show();
+    DBChart1->widget()->show();
+    DBChart2->widget()->show();
     RadioButton2->raise();
     RadioButton1->raise();
+}
+
+// The charts draw each record's count in the record's colour.
+void TForm17::showCounts()
+{
+    QList<ColouredCount> counts;
+    const QList<qint64> &stored = DataSource1->counts();
+    counts.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        counts.append({stored.at(i), countColour(int(i) + 1), countColourName(int(i) + 1)});
+    DBChart1->showCounts(counts);
+    DBChart2->showCounts(counts);
 }
 
 void TForm17::FormShow()
@@ -175,8 +188,8 @@ void TForm17::FormCreate()
 void TForm17::RadioButton1Click()
 {
     makeCharts();
-    DBChart2->hide();
-    DBChart1->show();
+    DBChart2->widget()->hide();
+    DBChart1->widget()->show();
     RadioButton2->setChecked(false);
     RadioButton1->setChecked(true);
 }
@@ -184,8 +197,8 @@ void TForm17::RadioButton1Click()
 void TForm17::RadioButton2Click()
 {
     makeCharts();
-    DBChart1->hide();
-    DBChart2->show();
+    DBChart1->widget()->hide();
+    DBChart2->widget()->show();
     RadioButton1->setChecked(false);
     RadioButton2->setChecked(true);
 }

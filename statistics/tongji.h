@@ -3,18 +3,15 @@
 #include "toolkit/form.h"
 
 class QFrame;
-class QPieSeries;
 class QPushButton;
 class QRadioButton;
-class QStackedBarSeries;
 
 namespace abacolo {
 
-class BarCountChart;
 class ColourSwatch;
+class CountChartView;
 class CountSource;
 class FileTheme;
-class PieCountChart;
 class Table;
 struct Services;
 
@@ -59,12 +56,13 @@ public:
     QPushButton *suiButton11;
     QPushButton *suiButton12;
 
-    // The charts, made when the window is first shown (Qt Charts' views are costly to make,
-    // and nobody sees them in the hidden window): until then null.
-    PieCountChart *DBChart1 = nullptr;
-    QPieSeries *Series1 = nullptr;
-    BarCountChart *DBChart2 = nullptr;
-    QStackedBarSeries *PieSeries1 = nullptr;
+    // The charts, made when the window is first shown (they come from the chart module, and
+    // nobody sees them in the hidden window): until then null. A series is null where the
+    // chart module could not be loaded.
+    CountChartView *DBChart1 = nullptr;
+    QObject *Series1 = nullptr;
+    CountChartView *DBChart2 = nullptr;
+    QObject *PieSeries1 = nullptr;
     QRadioButton *RadioButton1; // "Pie统计图"
     QRadioButton *RadioButton2; // "Bar统计图"
 
@@ -83,6 +81,7 @@ public:
 private:
     void FormCreate();
     void makeCharts();
+    void showCounts();
     void buildLayout();
     void changeCount(int record, int step);
 

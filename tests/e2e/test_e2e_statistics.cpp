@@ -1,5 +1,6 @@
 // The statistics window in the shipped program: presses on "+" and "-" are stored in
-// subtration.DB at once, redraw the chart, and are there again after a restart.
+// subtration.DB at once, redraw the chart, and are there again after a restart. The charts
+// come from the chart module, which the program loads with the first chart, not at start-up.
 #include "driver.h"
 
 #include <QtTest>
@@ -33,6 +34,8 @@ private:
     // The six counts in record order, read from the table file.
     QList<int> counts() const;
     std::optional<WindowInfo> openStatistics(const WindowInfo &main);
+    // Whether the program has mapped a file whose path contains `name`.
+    bool loaded(const char *name) const;
     bool closeProgram(const WindowInfo &main, const WindowInfo &statistics);
 
     std::unique_ptr<Session> m_session;
@@ -50,6 +53,12 @@ QList<int> StatisticsEndToEnd::counts() const
                                                           u"SELECT Num1 FROM subtration ORDER BY rowid"_s))
         values.append(line.toInt());
     return values;
+}
+
+bool StatisticsEndToEnd::loaded(const char *name) const
+{
+    QFile maps(u"/proc/%1/maps"_s.arg(m_session->program->pid()));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
 std::optional<WindowInfo> StatisticsEndToEnd::openStatistics(const WindowInfo &main)
@@ -87,9 +96,12 @@ void StatisticsEndToEnd::pressesAreStoredAndSurviveARestart()
     QVERIFY(main);
     const QList<int> start = counts();
     QCOMPARE(start.size(), 6);
+    QVERIFY(!loaded("/abacolo_charts.so"));
+    QVERIFY(!loaded("/libQt6Charts.so"));
 
     std::optional<WindowInfo> statistics = openStatistics(*main);
     QVERIFY2(statistics, "the statistics window did not open aligned with its chart drawn");
+    QVERIFY(loaded("/abacolo_charts.so"));
     const QRect chart = ChartArea.translated(statistics->geometry.topLeft());
     const QImage chartBefore = screen.grab(chart);
 

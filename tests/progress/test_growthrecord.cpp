@@ -1,3 +1,4 @@
+#include "charts/progresscharts.h"
 #include "progress/growthrecord.h"
 #include "progress/historycsv.h"
 #include "shell/mainform.h"
@@ -48,6 +49,17 @@ int visibleGrowthWindows()
             ++shown;
     }
     return shown;
+}
+
+// The bars of the charts as the chart module draws them.
+QList<QBarSet *> dayBars()
+{
+    return dynamic_cast<DayChart *>(GrowthRecordForm->dayChart)->answers()->barSets();
+}
+
+QList<QBarSet *> shareBars()
+{
+    return dynamic_cast<ShareChart *>(GrowthRecordForm->activityChart)->shares()->barSets();
 }
 
 QList<qreal> values(const QBarSet *set)
@@ -135,14 +147,14 @@ void GrowthRecordTest::showsTheLogOfThisWeek()
              u"本周（2026年3月2日–2026年3月4日）：答题 4 道，答对 50%，练习 3 分钟"_s);   // two and a half minutes
     QCOMPARE(GrowthRecordForm->streakLabel->text(), u"连续练习 1 天"_s);
 
-    const QList<QBarSet *> days = GrowthRecordForm->daySeries->barSets();
+    const QList<QBarSet *> days = dayBars();
     QCOMPARE(days.size(), 2);
     QCOMPARE(days[0]->label(), u"答对"_s);
     QCOMPARE(values(days[0]), (QList<qreal>{2, 0, 0}));
     QCOMPARE(values(days[1]), (QList<qreal>{1, 0, 1}));
 
     // Shares of right answers, this week against last week.
-    const QList<QBarSet *> shares = GrowthRecordForm->activitySeries->barSets();
+    const QList<QBarSet *> shares = shareBars();
     QCOMPARE(shares.size(), 2);
     QCOMPARE(values(shares[0]), (QList<qreal>{100, 33}));   // counting, addition
     QCOMPARE(values(shares[1]), (QList<qreal>{0, 100}));
@@ -162,9 +174,9 @@ void GrowthRecordTest::showsTheLogOfThisWeek()
 
     // All days: no period before to compare with.
     click(GrowthRecordForm->allButton);
-    QCOMPARE(GrowthRecordForm->activitySeries->barSets().size(), 1);
+    QCOMPARE(shareBars().size(), 1);
     QCOMPARE(GrowthRecordForm->report().asked, 6);
-    QCOMPARE(GrowthRecordForm->daySeries->barSets().first()->count(), 10);   // 23 February to 4 March
+    QCOMPARE(dayBars().first()->count(), 10);   // 23 February to 4 March
     QVERIFY(m_world->dialogs.shown.isEmpty());
 }
 
@@ -187,8 +199,8 @@ void GrowthRecordTest::emptyLogShowsAnEmptyView()
 {
     open();
     QCOMPARE(GrowthRecordForm->report().asked, 0);
-    QCOMPARE(values(GrowthRecordForm->daySeries->barSets().first()), (QList<qreal>{0, 0, 0}));
-    QVERIFY(GrowthRecordForm->activitySeries->barSets().first()->count() == 0);
+    QCOMPARE(values(dayBars().first()), (QList<qreal>{0, 0, 0}));
+    QVERIFY(shareBars().first()->count() == 0);
     QCOMPARE(GrowthRecordForm->hardestTable->rowCount(), 0);
     QVERIFY(GrowthRecordForm->adviceLabel->text().contains(u"还没有答题记录"_s));
     QVERIFY(!GrowthRecordForm->practiceButton->isVisible());

@@ -1,5 +1,6 @@
 // The statistics window: the colour rows' buttons, the stored counts and the two charts.
-#include "statistics/countcharts.h"
+#include "charts/countcharts.h"
+#include "statistics/countpalette.h"
 #include "statistics/countsource.h"
 #include "statistics/tongji.h"
 #include "tables/tables.h"
@@ -95,10 +96,26 @@ void openWindow(TestWorld &world)
     QCoreApplication::processEvents();
 }
 
+// The charts as the chart module draws them.
+PieCountChart *pie()
+{
+    return dynamic_cast<PieCountChart *>(Form17->DBChart1);
+}
+
+BarCountChart *bars()
+{
+    return dynamic_cast<BarCountChart *>(Form17->DBChart2);
+}
+
+QList<QPieSlice *> pieSlices()
+{
+    return qobject_cast<QPieSeries *>(Form17->Series1)->slices();
+}
+
 Counts pieLabels()
 {
     Counts labels;
-    for (const QPieSlice *slice : Form17->Series1->slices())
+    for (const QPieSlice *slice : pieSlices())
         labels.append(slice->label().toLongLong());
     return labels;
 }
@@ -114,13 +131,13 @@ QList<qreal> asReals(const Counts &counts)
 // Both charts show exactly these counts.
 void verifyChartsShow(const Counts &counts)
 {
-    QCOMPARE(Form17->DBChart2->values(), asReals(counts));
+    QCOMPARE(bars()->values(), asReals(counts));
     QStringList texts;
     for (qint64 c : counts)
         texts.append(QString::number(c));
-    QCOMPARE(Form17->DBChart2->markTexts(), texts);
+    QCOMPARE(bars()->markTexts(), texts);
     QCOMPARE(pieLabels(), counts);
-    const QList<QPieSlice *> slices = Form17->Series1->slices();
+    const QList<QPieSlice *> slices = pieSlices();
     for (qsizetype i = 0; i < counts.size(); ++i) {
         QCOMPARE(slices.at(i)->value(), qreal(std::max<qint64>(counts.at(i), 0)));
         QCOMPARE(slices.at(i)->color(), countColour(int(i) + 1));
@@ -229,7 +246,7 @@ void StatisticsTest::chartsFollowTheTable()
     // charts leaves the table on the record it was on.
     storeCounts(world, {2, 7, 1, 0, 0, 5});
     Form17->Table1->moveBy(1);
-    QTRY_COMPARE(Form17->DBChart2->values(), (QList<qreal>{2, 7, 1, 0, 0, 5}));
+    QTRY_COMPARE(bars()->values(), (QList<qreal>{2, 7, 1, 0, 0, 5}));
     verifyChartsShow({2, 7, 1, 0, 0, 5});
     QCOMPARE(Form17->Table1->recordNumber(), 4);
     QVERIFY(!Form17->DBChart1->showsNoDataNote());
@@ -259,25 +276,25 @@ void StatisticsTest::radioButtonsShowOneChartEachAndChangeNoCount()
     storeCounts(world, {1, 2, 3, 4, 5, 6});
     openWindow(world);
     QCOMPARE(Form17->height(), 768);
-    QCOMPARE(Form17->DBChart1->chartItem()->title(), u"Pie 统计图"_s);
-    QCOMPARE(Form17->DBChart2->chartItem()->title(), u"Bar 统计图"_s);
+    QCOMPARE(pie()->chartItem()->title(), u"Pie 统计图"_s);
+    QCOMPARE(bars()->chartItem()->title(), u"Bar 统计图"_s);
 
     // At start the bar chart lies in front and its switch is on.
     QVERIFY(Form17->RadioButton2->isChecked());
     QVERIFY(!Form17->RadioButton1->isChecked());
-    QVERIFY(Form17->DBChart2->isVisible());
+    QVERIFY(Form17->DBChart2->widget()->isVisible());
     const QObjectList order = Form17->suiForm1->children();
-    QVERIFY(order.indexOf(Form17->DBChart2) > order.indexOf(Form17->DBChart1));
+    QVERIFY(order.indexOf(Form17->DBChart2->widget()) > order.indexOf(Form17->DBChart1->widget()));
 
     QTest::mouseClick(Form17->RadioButton1, Qt::LeftButton);
-    QVERIFY(Form17->DBChart1->isVisible());
-    QVERIFY(!Form17->DBChart2->isVisible());
+    QVERIFY(Form17->DBChart1->widget()->isVisible());
+    QVERIFY(!Form17->DBChart2->widget()->isVisible());
     QVERIFY(Form17->RadioButton1->isChecked() && !Form17->RadioButton2->isChecked());
-    Form17->DBChart1->grab(); // the pie paints
+    Form17->DBChart1->widget()->grab(); // the pie paints
 
     QTest::mouseClick(Form17->RadioButton2, Qt::LeftButton);
-    QVERIFY(!Form17->DBChart1->isVisible());
-    QVERIFY(Form17->DBChart2->isVisible());
+    QVERIFY(!Form17->DBChart1->widget()->isVisible());
+    QVERIFY(Form17->DBChart2->widget()->isVisible());
     QVERIFY(Form17->RadioButton2->isChecked() && !Form17->RadioButton1->isChecked());
 
     QCOMPARE(storedCounts(world), (Counts{1, 2, 3, 4, 5, 6}));
@@ -291,8 +308,8 @@ void StatisticsTest::aTableThatFailedToOpenIsReportedAndTheWindowStaysUsable()
     QVERIFY(!Form17->Table1->active());
     QVERIFY(Form17->DBChart1->showsNoDataNote());
     QVERIFY(Form17->DBChart2->showsNoDataNote());
-    QVERIFY(Form17->DBChart2->values().isEmpty());
-    QVERIFY(Form17->Series1->slices().isEmpty());
+    QVERIFY(bars()->values().isEmpty());
+    QVERIFY(pieSlices().isEmpty());
 
     press(4);
     QCOMPARE(world.dialogs.errors().size(), 1);
@@ -302,8 +319,8 @@ void StatisticsTest::aTableThatFailedToOpenIsReportedAndTheWindowStaysUsable()
 
     // Still usable: the charts switch, and the next press is reported the same way.
     QTest::mouseClick(Form17->RadioButton1, Qt::LeftButton);
-    QVERIFY(Form17->DBChart1->isVisible());
-    Form17->DBChart1->grab();
+    QVERIFY(Form17->DBChart1->widget()->isVisible());
+    Form17->DBChart1->widget()->grab();
     press(11);
     QCOMPARE(world.dialogs.errors().size(), 2);
     QVERIFY(Form17->isVisible());
@@ -359,19 +376,19 @@ void StatisticsTest::chartsStayReadableWithNegativeAndZeroCounts()
     QCOMPARE(Form17->DBChart1->showsNoDataNote(), !anyPositive);
     QVERIFY(!Form17->DBChart2->showsNoDataNote());
     // A value mark on every slice that is drawn; none dangling from an empty one.
-    const QList<QPieSlice *> slices = Form17->Series1->slices();
+    const QList<QPieSlice *> slices = pieSlices();
     for (qsizetype i = 0; i < counts.size(); ++i)
         QCOMPARE(slices.at(i)->isLabelVisible(), counts.at(i) > 0);
 
     // Both charts paint, and a press from here still counts on.
-    Form17->DBChart2->grab();
+    Form17->DBChart2->widget()->grab();
     QTest::mouseClick(Form17->RadioButton1, Qt::LeftButton);
-    Form17->DBChart1->grab();
+    Form17->DBChart1->widget()->grab();
     press(3); // "-" on red
     counts[0] -= 1;
     QCOMPARE(storedCounts(world), counts);
     verifyChartsShow(counts);
-    Form17->DBChart1->grab();
+    Form17->DBChart1->widget()->grab();
     QVERIFY(world.dialogs.shown.isEmpty());
 }
 
@@ -408,7 +425,7 @@ void StatisticsTest::theValueAxisNeverHoldsMoreThanAFewDozenTicks()
 {
     TestWorld world;
     openWindow(world);
-    const QList<QAbstractAxis *> axes = Form17->DBChart2->chart()->axes(Qt::Vertical);
+    const QList<QAbstractAxis *> axes = bars()->chart()->axes(Qt::Vertical);
     QCOMPARE(axes.size(), 1);
     auto *axis = qobject_cast<QValueAxis *>(axes.first());
     QVERIFY(axis);

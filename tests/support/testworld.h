@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/chartviewfactory.h"
 #include "services/pictures.h"
 #include "services/random.h"
 #include "services/tablecounters.h"
@@ -52,7 +53,9 @@ public:
     TableSession session;
     FakeDisplay display;
     RecordingAnswerLog answers;
-    Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers};
+    // The charts themselves, linked in: the tests reach into them.
+    ChartViewFactory charts;
+    Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers, charts};
 
 private:
     QTemporaryDir m_dir;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "services/charts.h"
+
 #include <QChartView>
-#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -14,35 +15,26 @@ class QValueAxis;
 
 namespace abacolo {
 
-class CountSource;
 class ValueMark;
 
-// The sixteen colours the charts give their points, in record order: record k takes the k-th
-// (counted from 1, starting again after the sixteenth).
-QColor countColour(int record);
-// The colour's name as the charts write it ("红色" for record 1).
-QString countColourName(int record);
-
-// A chart of the counts of a CountSource (`DBChart`): titled in blue 16-pixel Song, light
-// gray, no zooming or panning. It redraws whenever the source's counts change (in a hidden
-// window, once the window is shown); a centred note "还没有数据" stands in for a chart with
-// nothing to draw.
-class CountChart : public QChartView
+// A chart of counts (`DBChart`): titled in blue 16-pixel Song, light gray, no zooming or
+// panning. A centred note "还没有数据" stands in for a chart with nothing to draw.
+class CountChart : public QChartView, public CountChartView
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CountChart)
 
 public:
-    CountChart(const QString &name, const QString &title, QWidget *parent);
+    CountChart(const QString &title, QWidget *parent);
 
-    void setSource(CountSource *source);
+    QWidget *widget() override { return this; }
+    void showCounts(const QList<ColouredCount> &counts) override;
+    bool showsNoDataNote() const override;
     QChart *chartItem() const { return m_chart; }
-    // Whether the note "还没有数据" is showing.
-    bool showsNoDataNote() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    virtual void showCounts(const QList<qint64> &counts) = 0;
+    virtual void drawCounts(const QList<ColouredCount> &counts) = 0;
     void setNoteVisible(bool visible);
     // Places whatever depends on the plot area; the base centres the note.
     virtual void placeItems();
@@ -52,12 +44,12 @@ protected:
 private:
     void redraw();
 
-    CountSource *m_source = nullptr;
+    QList<ColouredCount> m_counts;
     QGraphicsSimpleTextItem *m_note;
     QPointer<QWidget> m_redrawWaitsFor; // the hidden window whose showing redraws the chart
 };
 
-// The pie of the counts: one slice per record, in table order, unsorted, each in its
+// The pie of the counts: one slice per record, in record order, unsorted, each in its
 // record's colour. A pie cannot draw a count below 1, so a slice is as large as its count
 // when that is positive and empty otherwise; every slice's label and legend entry still
 // carry the stored count, and a value mark points at every slice that is drawn.
@@ -67,12 +59,13 @@ class PieCountChart : public CountChart
     Q_DISABLE_COPY_MOVE(PieCountChart)
 
 public:
-    PieCountChart(const QString &name, const QString &title, QWidget *parent);
+    PieCountChart(const QString &title, QWidget *parent);
 
-    QPieSeries *series() const { return m_series; }
+    QPieSeries *pie() const { return m_series; }
+    QObject *series() override;
 
 protected:
-    void showCounts(const QList<qint64> &counts) override;
+    void drawCounts(const QList<ColouredCount> &counts) override;
 
 private:
     void resizeSlices(qsizetype count);
@@ -83,7 +76,7 @@ private:
 };
 
 // The bars of the counts: one bar per record in ascending record order, each in its record's
-// colour, shaded darker to its right side, named under the axis by its colour, with a value
+// colour, shaded darker to its right side, named under the axis by its colour's name, with a value
 // mark on its end. Negative counts hang below the zero line.
 //
 // The series stacks one set per record, set k holding the count at category k and nothing
@@ -94,28 +87,29 @@ class BarCountChart : public CountChart
     Q_DISABLE_COPY_MOVE(BarCountChart)
 
 public:
-    BarCountChart(const QString &name, const QString &title, QWidget *parent);
+    BarCountChart(const QString &title, QWidget *parent);
     ~BarCountChart() override;
 
-    QStackedBarSeries *series() const { return m_series; }
+    QStackedBarSeries *bars() const { return m_series; }
+    QObject *series() override;
     // The bar heights, in record order.
     QList<qreal> values() const;
     // The texts of the value marks, in record order.
     QStringList markTexts() const;
 
 protected:
-    void showCounts(const QList<qint64> &counts) override;
+    void drawCounts(const QList<ColouredCount> &counts) override;
     void placeItems() override;
 
 private:
-    void resizeBars(qsizetype count);
-    void fitAxis(const QList<qint64> &counts);
+    void resizeBars(const QList<ColouredCount> &counts);
+    void fitAxis(const QList<ColouredCount> &counts);
 
     QStackedBarSeries *m_series;
     QBarCategoryAxis *m_categories;
     QValueAxis *m_values;
     QList<ValueMark *> m_marks;
-    QList<qint64> m_counts;
+    QList<ColouredCount> m_drawn;
 };
 
 } // namespace abacolo

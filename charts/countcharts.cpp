@@ -1,6 +1,5 @@
-#include "statistics/countcharts.h"
+#include "charts/countcharts.h"
 
-#include "statistics/countsource.h"
 #include "toolkit/fonts.h"
 
 #include <QBarCategoryAxis>
@@ -18,7 +17,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -26,37 +24,6 @@ using namespace Qt::StringLiterals;
 namespace abacolo {
 
 namespace {
-
-struct PaletteEntry
-{
-    QRgb rgb;
-    const char16_t *name;
-};
-
-constexpr std::array<PaletteEntry, 16> Palette{{
-    {qRgb(255, 0, 0), u"红色"},
-    {qRgb(0, 128, 0), u"绿色"},
-    {qRgb(255, 255, 0), u"黄色"},
-    {qRgb(0, 0, 255), u"蓝色"},
-    {qRgb(255, 255, 255), u"白色"},
-    {qRgb(128, 128, 128), u"灰色"},
-    {qRgb(255, 0, 255), u"紫红色"},
-    {qRgb(0, 128, 128), u"蓝绿色"},
-    {qRgb(0, 0, 128), u"藏青色"},
-    {qRgb(128, 0, 0), u"栗色"},
-    {qRgb(0, 255, 0), u"亮绿色"},
-    {qRgb(128, 128, 0), u"橄榄色"},
-    {qRgb(128, 0, 128), u"紫色"},
-    {qRgb(192, 192, 192), u"银色"},
-    {qRgb(0, 255, 255), u"青色"},
-    {qRgb(0, 0, 0), u"黑色"},
-}};
-
-const PaletteEntry &paletteEntry(int record)
-{
-    const int size = int(Palette.size());
-    return Palette.at(size_t(((record - 1) % size + size) % size));
-}
 
 const QColor WindowGray(232, 232, 232);
 const QColor TitleBlue(0, 0, 255);
@@ -99,16 +66,6 @@ double tickStep(double span)
 }
 
 } // namespace
-
-QColor countColour(int record)
-{
-    return QColor::fromRgb(paletteEntry(record).rgb);
-}
-
-QString countColourName(int record)
-{
-    return QString::fromUtf16(paletteEntry(record).name);
-}
 
 // A value mark: the value in a pale box, joined by an 8-pixel arrow to the point it marks,
 // above it or, for a value below zero, under it.
@@ -175,10 +132,9 @@ private:
 
 // ---- CountChart ---------------------------------------------------------------------------
 
-CountChart::CountChart(const QString &name, const QString &title, QWidget *parent)
+CountChart::CountChart(const QString &title, QWidget *parent)
     : QChartView(parent), m_chart(new QChart)
 {
-    setObjectName(name);
     m_chart->setTheme(QChart::ChartThemeLight);
     m_chart->setTitle(title);
     m_chart->setTitleFont(songFont(16));
@@ -217,20 +173,16 @@ CountChart::CountChart(const QString &name, const QString &title, QWidget *paren
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeItems(); });
 }
 
-void CountChart::setSource(CountSource *source)
+void CountChart::showCounts(const QList<ColouredCount> &counts)
 {
-    if (m_source)
-        disconnect(m_source, nullptr, this, nullptr);
-    m_source = source;
-    if (m_source)
-        connect(m_source, &CountSource::countsChanged, this, &CountChart::redraw);
+    m_counts = counts;
     redraw();
 }
 
 void CountChart::redraw()
 {
-    // Nobody sees a chart in a hidden window: drawing it then (the tables open at start-up,
-    // before the main window's first frame) is work for nothing. It is drawn when shown.
+    // Nobody sees a chart in a hidden window: drawing it then is work for nothing. It is
+    // drawn when shown.
     QWidget *shownBy = window();
     if (!shownBy->isVisible()) {
         if (m_redrawWaitsFor != shownBy) {
@@ -241,7 +193,7 @@ void CountChart::redraw()
         }
         return;
     }
-    showCounts(m_source ? m_source->counts() : QList<qint64>());
+    drawCounts(m_counts);
     placeItems();
 }
 
@@ -279,8 +231,8 @@ constexpr qreal PieSize = 0.68;
 constexpr qreal Explode = 0.035;
 } // namespace
 
-PieCountChart::PieCountChart(const QString &name, const QString &title, QWidget *parent)
-    : CountChart(name, title, parent), m_shadow(new QPieSeries), m_series(new QPieSeries)
+PieCountChart::PieCountChart(const QString &title, QWidget *parent)
+    : CountChart(title, parent), m_shadow(new QPieSeries), m_series(new QPieSeries)
 {
     // A dark copy of the pie, a little down and to the right, lies under it as its shadow.
     for (QPieSeries *pie : {m_shadow, m_series})
@@ -306,10 +258,7 @@ void PieCountChart::resizeSlices(qsizetype count)
         m_shadow->remove(m_shadow->slices().constLast());
     }
     while (m_series->count() < count) {
-        const QColor colour = countColour(int(m_series->count()) + 1);
         auto *slice = new QPieSlice(QString(), 0);
-        slice->setColor(colour);
-        slice->setPen(outlineFor(colour, 1.5));
         slice->setExploded(true);
         slice->setExplodeDistanceFactor(Explode);
         slice->setLabelPosition(QPieSlice::LabelOutside);
@@ -328,13 +277,18 @@ void PieCountChart::resizeSlices(qsizetype count)
     }
 }
 
+QObject *PieCountChart::series()
+{
+    return m_series;
+}
+
 void PieCountChart::hideShadowFromLegend()
 {
     for (QLegendMarker *marker : m_chart->legend()->markers(m_shadow))
         marker->setVisible(false);
 }
 
-void PieCountChart::showCounts(const QList<qint64> &counts)
+void PieCountChart::drawCounts(const QList<ColouredCount> &counts)
 {
     resizeSlices(counts.size());
     bool anyPositive = false;
@@ -342,19 +296,21 @@ void PieCountChart::showCounts(const QList<qint64> &counts)
     const QList<QPieSlice *> shades = m_shadow->slices();
     const QList<QLegendMarker *> markers = m_chart->legend()->markers(m_series);
     for (qsizetype i = 0; i < counts.size(); ++i) {
-        const qint64 count = counts.at(i);
+        const qint64 count = counts.at(i).count;
+        const QColor &colour = counts.at(i).colour;
         const qreal size = qreal(std::max<qint64>(count, 0));
         anyPositive = anyPositive || count > 0;
         QPieSlice *slice = slices.at(i);
+        slice->setColor(colour);
         slice->setValue(size);
         shades.at(i)->setValue(size);
         slice->setLabel(QString::number(count));
         slice->setLabelVisible(count > 0);
         // An empty slice draws nothing, not even its outline between its neighbours.
-        slice->setPen(count > 0 ? outlineFor(slice->color(), 1.5) : QPen(Qt::NoPen));
+        slice->setPen(count > 0 ? outlineFor(colour, 1.5) : QPen(Qt::NoPen));
         if (i < markers.size()) {
-            markers.at(i)->setLabel(countColourName(int(i) + 1) + u"  "_s + QString::number(count));
-            markers.at(i)->setPen(outlineFor(slice->color(), 1.0)); // also for an empty slice
+            markers.at(i)->setLabel(counts.at(i).name + u"  "_s + QString::number(count));
+            markers.at(i)->setPen(outlineFor(colour, 1.0)); // also for an empty slice
         }
     }
     // Nothing to cut into slices: the pie stays empty (its slices draw neither area nor
@@ -367,8 +323,8 @@ void PieCountChart::showCounts(const QList<qint64> &counts)
 
 // ---- BarCountChart ------------------------------------------------------------------------
 
-BarCountChart::BarCountChart(const QString &name, const QString &title, QWidget *parent)
-    : CountChart(name, title, parent)
+BarCountChart::BarCountChart(const QString &title, QWidget *parent)
+    : CountChart(title, parent)
     , m_series(new QStackedBarSeries)
     , m_categories(new QBarCategoryAxis)
     , m_values(new QValueAxis)
@@ -401,21 +357,30 @@ BarCountChart::BarCountChart(const QString &name, const QString &title, QWidget 
 
 BarCountChart::~BarCountChart() = default;
 
-void BarCountChart::resizeBars(qsizetype count)
+QObject *BarCountChart::series()
 {
-    if (m_series->count() == count && m_marks.size() == count)
+    return m_series;
+}
+
+void BarCountChart::resizeBars(const QList<ColouredCount> &counts)
+{
+    const auto sameBar = [](const ColouredCount &a, const ColouredCount &b) {
+        return a.colour == b.colour && a.name == b.name;
+    };
+    if (m_marks.size() == counts.size()
+        && std::equal(counts.begin(), counts.end(), m_drawn.begin(), m_drawn.end(), sameBar))
         return;
+    const qsizetype count = counts.size();
     m_series->clear();
     QStringList names;
-    for (int k = 1; k <= count; ++k) {
-        const QColor colour = countColour(k);
-        auto *set = new QBarSet(countColourName(k));
+    for (const ColouredCount &record : counts) {
+        auto *set = new QBarSet(record.name);
         for (qsizetype j = 0; j < count; ++j)
             set->append(0);
-        set->setBrush(barBrush(colour));
-        set->setPen(outlineFor(colour, 1.2));
+        set->setBrush(barBrush(record.colour));
+        set->setPen(outlineFor(record.colour, 1.2));
         m_series->append(set);
-        names.append(countColourName(k));
+        names.append(record.name);
     }
     m_categories->setCategories(names);
     if (count == 0)
@@ -427,13 +392,13 @@ void BarCountChart::resizeBars(qsizetype count)
         m_marks.append(new ValueMark(m_chart));
 }
 
-void BarCountChart::fitAxis(const QList<qint64> &counts)
+void BarCountChart::fitAxis(const QList<ColouredCount> &counts)
 {
     double high = 0;
     double low = 0;
-    for (qint64 count : counts) {
-        high = std::max(high, double(count));
-        low = std::min(low, double(count));
+    for (const ColouredCount &record : counts) {
+        high = std::max(high, double(record.count));
+        low = std::min(low, double(record.count));
     }
     const double span = std::max(high - low, 5.0);
     const double step = tickStep(span);
@@ -453,16 +418,16 @@ void BarCountChart::fitAxis(const QList<qint64> &counts)
     }
 }
 
-void BarCountChart::showCounts(const QList<qint64> &counts)
+void BarCountChart::drawCounts(const QList<ColouredCount> &counts)
 {
-    resizeBars(counts.size());
-    m_counts = counts;
+    resizeBars(counts);
+    m_drawn = counts;
     const QList<QBarSet *> sets = m_series->barSets();
     for (qsizetype k = 0; k < counts.size(); ++k) {
-        const qreal height = qreal(counts.at(k));
+        const qreal height = qreal(counts.at(k).count);
         if (sets.at(k)->at(k) != height)
             sets.at(k)->replace(k, height);
-        m_marks.at(k)->setText(QString::number(counts.at(k)));
+        m_marks.at(k)->setText(QString::number(counts.at(k).count));
     }
     fitAxis(counts);
     setNoteVisible(counts.isEmpty());
@@ -472,8 +437,8 @@ void BarCountChart::placeItems()
 {
     CountChart::placeItems();
     const bool laidOut = m_chart->plotArea().isValid();
-    for (qsizetype k = 0; k < m_marks.size() && k < m_counts.size(); ++k) {
-        const qint64 count = m_counts.at(k);
+    for (qsizetype k = 0; k < m_marks.size() && k < m_drawn.size(); ++k) {
+        const qint64 count = m_drawn.at(k).count;
         ValueMark *mark = m_marks.at(k);
         mark->setVisible(laidOut);
         if (laidOut)
