@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -52,8 +54,19 @@ QString stemOf(const QString &filePath)
     return dot < 0 ? name : name.left(dot);
 }
 
+// The table files are a few pages each: the twenty pages of cache SQLite sets aside for
+// every connection by default (some 87 KB each, ten connections at start-up) would be memory
+// for nothing. Pages are taken as they are read instead. This has to be set before the
+// library starts; should something in the process have started it already, the default stays.
+void takeCachePagesAsRead()
+{
+    [[maybe_unused]] static const bool configured =
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+}
+
 QString newConnectionName()
 {
+    takeCachePagesAsRead();
     static std::atomic<quint64> counter{0};
     return u"abacolo-table-"_s + QString::number(++counter);
 }
