@@ -6,6 +6,7 @@
 #include "services/datadirectory.h"
 #include "services/random.h"
 #include "services/services.h"
+#include "toolkit/controlsheet.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
 #include "toolkit/imagebutton.h"
@@ -47,14 +48,14 @@ ActivityForm::ActivityForm(const QString &instanceName, const QString &activity,
     requestLabel->setGeometry(150, 36, 718, 64);
     requestLabel->setAlignment(Qt::AlignCenter);
     requestLabel->setFont(uiFont(40, true));
-    requestLabel->setStyleSheet(u"color: white; background: transparent;"_s);
+    setControlStyleSheet(requestLabel, u"color: white; background: transparent;"_s);
 
     starsLabel = new QLabel(suiForm1);
     starsLabel->setObjectName(u"starsLabel"_s);
     starsLabel->setGeometry(870, 44, 136, 40);
     starsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     starsLabel->setFont(uiFont(26));
-    starsLabel->setStyleSheet(u"color: %1; background: transparent;"_s.arg(StagePalette::Mark.name()));
+    setControlStyleSheet(starsLabel, u"color: %1; background: transparent;"_s.arg(StagePalette::Mark.name()));
 
     stage = new Panel(u"stage"_s, suiForm1, Qt::black);
     stage->setGeometry(3, 104, ClientSize.width() - 6, 536);

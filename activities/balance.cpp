@@ -4,6 +4,7 @@
 #include "activities/draggable.h"
 #include "services/pictures.h"
 #include "services/services.h"
+#include "toolkit/controlsheet.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
 #include "toolkit/panel.h"
@@ -33,7 +34,7 @@ TBalanceForm::TBalanceForm(Services &services)
     equationLabel->setGeometry(206, 398, 600, 62);
     equationLabel->setAlignment(Qt::AlignCenter);
     equationLabel->setFont(uiFont(48, true));
-    equationLabel->setStyleSheet(u"color: white; background: transparent;"_s);
+    setControlStyleSheet(equationLabel, u"color: white; background: transparent;"_s);
     for (int value = 1; value <= Weights; ++value) {
         auto *piece = new Draggable(u"weight"_s + QString::number(value), stage);
         piece->resize(BalanceView::LoadSide, BalanceView::LoadSide);

@@ -4,6 +4,7 @@
 #include "flash/shockwaveflash.h"
 #include "services/datadirectory.h"
 #include "services/services.h"
+#include "toolkit/controlsheet.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
 #include "toolkit/shapebutton.h"
@@ -52,7 +53,8 @@ TForm15::TForm15(Services &services)
     GroupBox2->setObjectName(u"GroupBox2"_s);
     GroupBox2->setGeometry(8, 40, 545, 305);
     GroupBox2->setFont(uiFont(14, true));
-    GroupBox2->setStyleSheet(
+    setControlStyleSheet(
+        GroupBox2,
         u"QGroupBox#GroupBox2 { background: #fffdf5; border: 2px solid #ffb300;"
         " border-radius: 12px; margin-top: 12px; }"
         "QGroupBox#GroupBox2::title { subcontrol-origin: margin; left: 14px; padding: 0 6px;"

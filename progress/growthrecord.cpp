@@ -6,6 +6,7 @@
 #include "services/datadirectory.h"
 #include "services/services.h"
 #include "tables/apperror.h"
+#include "toolkit/controlsheet.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
 #include "toolkit/skin.h"
@@ -120,7 +121,7 @@ void TGrowthRecordForm::buildLayout()
     childNameButton->setCursor(Qt::PointingHandCursor);
     childNameHint = new QLabel(content);
     childNameHint->setObjectName(u"childNameHint"_s);
-    childNameHint->setStyleSheet(u"color: #546e7a;"_s);
+    setControlStyleSheet(childNameHint, u"color: #546e7a;"_s);
     auto *viewLabel = new QLabel(u"查看："_s, content);
     viewedChildBox = new QComboBox(content);
     viewedChildBox->setObjectName(u"viewedChildBox"_s);
@@ -170,7 +171,7 @@ void TGrowthRecordForm::buildLayout()
     streakLabel = new QLabel(reportArea);
     streakLabel->setObjectName(u"streakLabel"_s);
     streakLabel->setFont(uiFont(14, true));
-    streakLabel->setStyleSheet(u"color: #e65100;"_s);
+    setControlStyleSheet(streakLabel, u"color: #e65100;"_s);
     heading->addWidget(summaryLabel, 1);
     heading->addWidget(streakLabel);
     report->addLayout(heading);
@@ -207,7 +208,7 @@ void TGrowthRecordForm::buildLayout()
     adviceLabel->setWordWrap(true);
     adviceLabel->setFont(uiFont(13));
     adviceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    adviceLabel->setStyleSheet(u"QLabel { background: #fff8e1; border: 1px solid #ffe082; border-radius: 6px; padding: 8px; }"_s);
+    setControlStyleSheet(adviceLabel, u"QLabel { background: #fff8e1; border: 1px solid #ffe082; border-radius: 6px; padding: 8px; }"_s);
     practiceButton = new QPushButton(reportArea);
     practiceButton->setObjectName(u"practiceButton"_s);
     practiceButton->setFont(uiFont(12, true));

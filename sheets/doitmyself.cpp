@@ -5,6 +5,7 @@
 #include "services/services.h"
 #include "sheets/sheetpictures.h"
 #include "tables/tables.h"
+#include "toolkit/controlsheet.h"
 #include "toolkit/dbedit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
@@ -70,7 +71,7 @@ QComboBox *comboBox(const QString &name, const QStringList &items, QWidget *pare
     box->setGeometry(at.x(), at.y(), 97, 22);
     box->setFont(uiFont(13));
     // A box that does not apply (the range under multiplication and division) looks it.
-    box->setStyleSheet(u"QComboBox:disabled { color: #8a8a8a; background-color: #d6d6d6; }"_s);
+    setControlStyleSheet(box, u"QComboBox:disabled { color: #8a8a8a; background-color: #d6d6d6; }"_s);
     return box;
 }
 
@@ -85,7 +86,7 @@ QPushButton *pictureButton(const QString &name, const QString &tip, const QPixma
     button->setToolTip(tip);
     button->setCursor(Qt::PointingHandCursor);
     // The picture fills the button: no room for the skin's padding.
-    button->setStyleSheet(u"QPushButton { padding: 0px; }"_s);
+    setControlStyleSheet(button, u"QPushButton { padding: 0px; }"_s);
     return button;
 }
 
@@ -124,8 +125,8 @@ TForm10::TForm10(Services &services)
             number->setFrame(false);
             number->setFocusPolicy(Qt::NoFocus);
             number->setEnabled(false);
-            number->setStyleSheet(u"QLineEdit, QLineEdit:disabled { border: none; padding: 0px; "
-                                  "background-color: black; color: white; }"_s);
+            setControlStyleSheet(number, u"QLineEdit, QLineEdit:disabled { border: none; "
+                                         "padding: 0px; background-color: black; color: white; }"_s);
             number->setDataField(Table1, u"Num"_s + QString::number(n));
             m_numbers.at(size_t(n - 1)) = number;
         }
@@ -136,9 +137,9 @@ TForm10::TForm10(Services &services)
         answer->setFont(answerDigits);
         answer->setAlignment(Qt::AlignCenter);
         answer->setMaxLength(3);
-        answer->setStyleSheet(u"QLineEdit { background-color: white; color: red; "
-                              "padding: 0px; border: 3px solid #ffb300; border-radius: 10px; }"
-                              "QLineEdit:focus { border-color: #ff5a4e; }"_s);
+        setControlStyleSheet(answer, u"QLineEdit { background-color: white; color: red; "
+                                     "padding: 0px; border: 3px solid #ffb300; border-radius: 10px; }"
+                                     "QLineEdit:focus { border-color: #ff5a4e; }"_s);
         answer->installEventFilter(this);
         m_answers.at(size_t(k - 1)) = answer;
 

@@ -10,6 +10,7 @@
 #include "tables/tables.h"
 #include "toolkit/bevel.h"
 #include "toolkit/colourtile.h"
+#include "toolkit/controlsheet.h"
 #include "toolkit/dbtext.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
@@ -256,7 +257,7 @@ QPushButton *TForm5::makeButton(const QString &name, QWidget *page, QRect geomet
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
     // The picture fills the button: no room is left for padding.
-    button->setStyleSheet(u"QPushButton { padding: 0px; }"_s);
+    setControlStyleSheet(button, u"QPushButton { padding: 0px; }"_s);
     return button;
 }
 

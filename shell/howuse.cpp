@@ -3,6 +3,7 @@
 #include "services/datadirectory.h"
 #include "services/pictures.h"
 #include "services/services.h"
+#include "toolkit/controlsheet.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
 #include "toolkit/pagecontrol.h"
@@ -325,7 +326,7 @@ void TForm6::buildOtherSoftware(QWidget *page)
                                   QUrl(u"https://abacolo.example/plans/"_s + QString::fromUtf16(plan.page)),
                                   page);
         link->setFont(uiFont(16, true));
-        link->setStyleSheet(u"color: #1565c0;"_s);
+        setControlStyleSheet(link, u"color: #1565c0;"_s);
         link->move(160, top + 12);
         link->adjustSize();
         onEvent(link, &UrlLabel::clicked, this, [link] { link->openUrl(); });

@@ -8,6 +8,7 @@
 #include "tables/apperror.h"
 #include "tables/tables.h"
 #include "toolkit/colourswatch.h"
+#include "toolkit/controlsheet.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
 #include "toolkit/skin.h"
@@ -106,7 +107,7 @@ void TForm17::buildLayout()
             push->setObjectName(u"suiButton"_s + QString::number(button));
             push->setGeometry(QRect(QPoint(side == 0 ? MinusLeft : PlusLeft, row.top + 23),
                                     ButtonSize));
-            push->setStyleSheet(StepButtonStyle);
+            setControlStyleSheet(push, StepButtonStyle);
             push->setCursor(Qt::PointingHandCursor);
             onEvent(push, &QAbstractButton::clicked, this,
                     [this, button](auto &&...) { suiButtonClick(button); });
