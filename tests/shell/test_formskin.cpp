@@ -1,5 +1,6 @@
 // A window's skin style sheet reaches all of its controls, whenever the window is first
-// shown or drawn, however the controls were laid out before.
+// shown or drawn, however the controls were laid out before; so do the controls' own sheets.
+#include "toolkit/controlsheet.h"
 #include "toolkit/form.h"
 #include "toolkit/skin.h"
 
@@ -75,6 +76,43 @@ private Q_SLOTS:
         green.styleSheet = u"QPushButton { color: #00ff00; }"_s;
         form.applySkin(green);
         QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(0x00, 0xff, 0x00));
+    }
+
+    void controlSheetWaitsForItsWindow_data()
+    {
+        QTest::addColumn<bool>("shown"); // shown, or only drawn off screen
+        QTest::newRow("shown") << true;
+        QTest::newRow("drawn") << false;
+    }
+
+    void controlSheetWaitsForItsWindow()
+    {
+        QFETCH(bool, shown);
+        Form form(u"SkinnedForm"_s, u"皮肤"_s, QSize(300, 200));
+        form.applySkin(redButtonsBlueLabels());
+        auto *label = new QLabel(u"数一数"_s, &form);
+        auto *gone = new QLabel(u"再见"_s, &form);
+        setControlStyleSheet(label, u"color: #00ff00;"_s);
+        setControlStyleSheet(label, u"color: #00ffff;"_s); // the last sheet set holds
+        setControlStyleSheet(gone, u"color: #00ff00;"_s);
+        delete gone;
+        QCoreApplication::processEvents();
+        QVERIFY(label->styleSheet().isEmpty()); // nothing held while the window is hidden
+
+        if (shown) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        } else {
+            form.grab();
+        }
+        QCOMPARE(label->styleSheet(), u"color: #00ffff;"_s);
+        // The control's own sheet goes before the window's.
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x00, 0xff, 0xff));
+
+        // In a polished window a sheet is set at once.
+        auto *late = new QLabel(u"后来"_s, &form);
+        setControlStyleSheet(late, u"color: #00ff00;"_s);
+        QCOMPARE(late->styleSheet(), u"color: #00ff00;"_s);
     }
 };
 
