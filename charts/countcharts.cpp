@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -130,6 +131,69 @@ private:
     bool m_below = false;
 };
 
+// The chart's shadow, a little down and to the right of its rounded face. Qt Charts' own
+// shadow blurs the whole chart again for every frame it draws (some 60 ms for the window's
+// first frame, and again for every frame the bars grow); this one is a small picture of the
+// face, made once per size and drawn enlarged, which softens its rim as a blur would.
+class ChartShadow : public QGraphicsItem
+{
+public:
+    explicit ChartShadow(QGraphicsItem *chart) : QGraphicsItem(chart)
+    {
+        setZValue(-2); // under the chart's face
+    }
+
+    // `face`: the chart's face, in the chart's coordinates.
+    void fit(const QRectF &face, qreal roundness)
+    {
+        if (face == m_face && roundness == m_roundness)
+            return;
+        prepareGeometryChange();
+        m_face = face;
+        m_roundness = roundness;
+        m_picture = QImage();
+    }
+
+    QRectF boundingRect() const override
+    {
+        return m_face.translated(Offset, Offset).adjusted(-Soft, -Soft, Soft, Soft);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        if (m_face.isEmpty())
+            return;
+        if (m_picture.isNull())
+            m_picture = picture();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        // Enlarged exactly by the scale it was drawn at, so the face's outline lands true.
+        painter->drawImage(QRectF(boundingRect().topLeft(), QSizeF(m_picture.size()) / Scale), m_picture);
+    }
+
+private:
+    static constexpr qreal Offset = 5;
+    static constexpr qreal Soft = 8; // the width the rim fades over, in pixels
+    static constexpr qreal Scale = 1 / Soft;
+
+    QImage picture() const
+    {
+        const QRectF area = boundingRect();
+        QImage small((area.size() * Scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        small.fill(Qt::transparent);
+        QPainter painter(&small);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(63, 63, 63, 180));
+        painter.scale(Scale, Scale);
+        painter.drawRoundedRect(QRectF(QPointF(Soft, Soft), m_face.size()), m_roundness, m_roundness);
+        return small;
+    }
+
+    QRectF m_face;
+    qreal m_roundness = 0;
+    QImage m_picture;
+};
+
 // ---- CountChart ---------------------------------------------------------------------------
 
 CountChart::CountChart(const QString &title, QWidget *parent)
@@ -146,7 +210,7 @@ CountChart::CountChart(const QString &title, QWidget *parent)
     m_chart->setBackgroundBrush(background);
     m_chart->setBackgroundPen(QPen(QColor(200, 200, 200), 1));
     m_chart->setBackgroundRoundness(12);
-    m_chart->setDropShadowEnabled(true);
+    m_faceShadow = new ChartShadow(m_chart);
     // Room at the foot for the chart switches that lie over the charts.
     m_chart->setMargins(QMargins(12, 6, 12, 62));
     m_chart->setAnimationOptions(QChart::SeriesAnimations);
@@ -220,6 +284,11 @@ void CountChart::setNoteVisible(bool visible)
 
 void CountChart::placeItems()
 {
+    // The face is the chart less its layout's margins, as Qt Charts lays it out.
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (QGraphicsLayout *layout = m_chart->layout())
+        layout->getContentsMargins(&left, &top, &right, &bottom);
+    m_faceShadow->fit(m_chart->rect().adjusted(left, top, -right, -bottom), m_chart->backgroundRoundness());
     const QRectF area = m_chart->plotArea();
     m_note->setPos(area.center() - m_note->boundingRect().center());
 }

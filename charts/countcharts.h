@@ -15,6 +15,7 @@ class QValueAxis;
 
 namespace abacolo {
 
+class ChartShadow;
 class ValueMark;
 
 // A chart of counts (`DBChart`): titled in blue 16-pixel Song, light gray, no zooming or
@@ -45,6 +46,7 @@ private:
     void redraw();
 
     QList<ColouredCount> m_counts;
+    ChartShadow *m_faceShadow;
     QGraphicsSimpleTextItem *m_note;
     QPointer<QWidget> m_redrawWaitsFor; // the hidden window whose showing redraws the chart
 };
