@@ -100,6 +100,15 @@ count_once() {
     fail "the counter num4 is $(num4), not $expected, after opening the counting game"
 }
 
+# expect_module <file> <what>: the running program loads the installed module <file> soon.
+expect_module() {
+    for _ in $(seq 50); do
+        grep -q "$prefix/lib/abacolo/$1" "/proc/$program/maps" && return 0
+        sleep 0.1
+    done
+    fail "the installed program did not load $2"
+}
+
 echo "== first start"
 start_program
 IFS='x+' read -r width height left top <<<"$main_geometry"
@@ -117,12 +126,7 @@ done
 first=$(num4)
 count_once $((first + 1))
 # A window that can sound is open: the sound output is loaded from the installed modules.
-for _ in $(seq 50); do
-    grep -q "$prefix/lib/abacolo/abacolo_cueoutput.so" "/proc/$program/maps" && break
-    sleep 0.1
-done
-grep -q "$prefix/lib/abacolo/abacolo_cueoutput.so" "/proc/$program/maps" \
-    || fail "the installed program did not load its sound output module"
+expect_module abacolo_cueoutput.so "its sound output module"
 import -window root "$build/package-check.png"
 stop_program
 
@@ -138,12 +142,7 @@ IFS='x+' read -r width height left top <<<"$main_geometry"
 # Topic 9 (design position 740, 359) opens the statistics window, whose charts come from the
 # installed chart module.
 xdotool mousemove $((left + 740 * width / 1024)) $((top + 359 * height / 768)) click 1
-for _ in $(seq 50); do
-    grep -q "$prefix/lib/abacolo/abacolo_charts.so" "/proc/$program/maps" && break
-    sleep 0.1
-done
-grep -q "$prefix/lib/abacolo/abacolo_charts.so" "/proc/$program/maps" \
-    || fail "the installed program did not load its chart module"
+expect_module abacolo_charts.so "its chart module"
 stop_program
 
 [[ $(manifest) == "$before" ]] || fail "something was written under share/abacolo"
