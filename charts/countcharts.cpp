@@ -73,9 +73,8 @@ double tickStep(double span)
 class ValueMark : public QGraphicsItem
 {
 public:
-    explicit ValueMark(QGraphicsItem *parent) : QGraphicsItem(parent)
+    explicit ValueMark(QGraphicsItem *parent) : QGraphicsItem(parent), m_font(uiFont(20, true))
     {
-        m_font = uiFont(20, true);
         setZValue(20);
     }
 

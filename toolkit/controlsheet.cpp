@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace abacolo {
@@ -33,9 +35,9 @@ protected:
         // The window's polish comes before its controls': they are polished with their sheets.
         if (event->type() == QEvent::Polish && watched == parent()) {
             watched->removeEventFilter(this);
-            for (const Waiting &waiting : std::as_const(m_sheets)) {
-                if (waiting.control)
-                    waiting.control->setStyleSheet(waiting.sheet);
+            for (const auto &[control, sheet] : std::as_const(m_sheets)) {
+                if (control)
+                    control->setStyleSheet(sheet);
             }
             m_sheets.clear();
             deleteLater();
@@ -44,12 +46,8 @@ protected:
     }
 
 private:
-    struct Waiting
-    {
-        QPointer<QWidget> control;
-        QString sheet;
-    };
-    QHash<const QWidget *, Waiting> m_sheets;
+    // By control: the control (gone if deleted meanwhile) and its sheet.
+    QHash<const QWidget *, std::pair<QPointer<QWidget>, QString>> m_sheets;
 };
 
 } // namespace
