@@ -14,8 +14,10 @@ app=${2:-$root/build/app}
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -br >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
+# A runtime folder of its own, as a desktop session gives (Qt warns on every start without one).
+runtime=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 echo "command: DISPLAY=$display $probe $app $app/abacolo  (x$runs, one warm-up run first)"
