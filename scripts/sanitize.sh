@@ -13,7 +13,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
 skipped='^(test_movieplayer|test_display)$'
 
-cmake -S "$root" -B "$build" -G Ninja -DABACOLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+source "$root/scripts/compiler-cache.sh"
+cmake -S "$root" -B "$build" -G Ninja "${compiler_cache[@]}" -DABACOLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 
 # Every unit test is a target of the same name.

@@ -45,12 +45,14 @@ if [[ ! -f $stamp || $(cat "$stamp") != "$lock_sum" ]]; then
 fi
 
 # A build folder keeps the generator it was made with (the README's plain `cmake -S . -B build`
-# makes Makefiles); a new one uses Ninja when it is there. The build configures itself again
-# when a CMake file changes; fresh player modules need it too (the build lists their files).
+# makes Makefiles); a new one uses Ninja when it is there, and ccache. The build configures
+# itself again when a CMake file changes; fresh player modules need it too (the build lists
+# their files).
+source "$root/scripts/compiler-cache.sh"
 if [[ ! -f $root/build/CMakeCache.txt ]]; then
     generator=()
     command -v ninja >/dev/null && generator=(-G Ninja)
-    cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$root" -B "$root/build" "${generator[@]}" "${compiler_cache[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 elif [[ $installed == yes ]]; then
     cmake -S "$root" -B "$root/build"
 fi
