@@ -11,6 +11,9 @@
 # the seed scripts on first start (data/CMakeLists.txt installs them).
 
 set(ABACOLO_APP_ID example.abacolo.Abacolo)
+# Installing (and so `cpack`) takes what is built and does not build everything first: the
+# package needs only the program and its parts, not the tests (./test builds `ordinary_tests`).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(_packaging ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS abacolo RUNTIME DESTINATION bin)

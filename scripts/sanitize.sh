@@ -5,21 +5,18 @@
 #
 # Leaks are reported (detect_leaks=1); scripts/lsan-suppressions.txt names only third-party
 # libraries (fontconfig, the X and sound client libraries, Qt's plugins), never the program.
-# The movie player's test drives a web engine, which is far too slow and noisy under the
-# sanitizers; the display test runs the whole program on a real X server, where the system's
-# D-Bus client keeps a buffer to the end. Both are left out here and run in the ordinary build.
+# The unit tests labelled `unsanitized` are left out here and run in the ordinary build (./test).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
-skipped='^(test_movieplayer|test_display)$'
 
 source "$root/scripts/compiler-cache.sh"
 cmake -S "$root" -B "$build" -G Ninja "${compiler_cache[@]}" -DABACOLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 
 # Every unit test is a target of the same name.
-mapfile -t targets < <(cd "$build" && ctest -N -L unit | sed -n 's/^ *Test *#[0-9]*: *//p' \
-                       | grep -v -E "$skipped")
+mapfile -t targets < <(cd "$build" && ctest -N -L unit -LE unsanitized \
+                       | sed -n 's/^ *Test *#[0-9]*: *//p')
 ((${#targets[@]})) || { echo "no unit tests found in $build" >&2; exit 1; }
 cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
 
@@ -28,7 +25,7 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_supp
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 log="$build/Testing/sanitize.log"
-QT_QPA_PLATFORM=offscreen ctest -L unit -E "$skipped" --output-on-failure -j "$(nproc)" \
+QT_QPA_PLATFORM=offscreen ctest -L unit -LE unsanitized --output-on-failure -j "$(nproc)" \
     --output-log "$log" && exit 0
 
 # The leak checker's own tracer now and then crashes at a test's exit after every case has

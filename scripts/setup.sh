@@ -2,14 +2,18 @@
 # Installs what is missing from scripts/packages.txt, then configures and builds in build/
 # (build/app is the data folder).
 #   setup.sh program   the program, its data folder and the player module (what ./run needs)
-#   setup.sh all       everything, the tests included (what ./test needs)
+#   setup.sh test      what ./test runs in this build: the program, its package's parts, the
+#                      end-to-end tests and the tests that run only here (the unit tests are
+#                      built by scripts/sanitize.sh)
+#   setup.sh all       everything, every test included
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 what=${1:-all}
 case $what in
     program) targets=(--target abacolo abacolo_data abacolo_flashplayer) ;;
+    test) targets=(--target ordinary_tests) ;;
     all) targets=() ;;
-    *) echo "usage: $0 [program|all]" >&2; exit 2 ;;
+    *) echo "usage: $0 [program|test|all]" >&2; exit 2 ;;
 esac
 
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$root/scripts/packages.txt")

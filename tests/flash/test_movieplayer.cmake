@@ -1,6 +1,9 @@
 # Drives the real movie player module: built first, and run with the engine's sandbox off when
 # the tests run as root (the engine refuses to start its sandbox as root).
 abacolo_add_test(test_movieplayer ${CMAKE_CURRENT_LIST_DIR}/test_movieplayer.cpp LABELS flash)
+# A web engine is far too slow and noisy under the sanitizers: run in the ordinary build.
+set_property(TEST test_movieplayer APPEND PROPERTY LABELS unsanitized)
+add_dependencies(ordinary_tests test_movieplayer)
 target_link_libraries(test_movieplayer PRIVATE Qt6::Network)
 if(TARGET abacolo_flashplayer)
     add_dependencies(test_movieplayer abacolo_flashplayer)
