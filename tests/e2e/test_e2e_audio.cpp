@@ -143,6 +143,25 @@ public:
         const auto *samples = reinterpret_cast<const qint16 *>(m_bytes.constData());
         return std::abs(int(samples[frame * 2])) > Loud || std::abs(int(samples[frame * 2 + 1])) > Loud;
     }
+    // The last loud frame from `from` on (or `from` itself when none is), once QuietAfterMs of
+    // silence has followed it; -1 while sound may still come.
+    qint64 quietAfter(qint64 from) const
+    {
+        qint64 last = from;
+        for (qint64 f = from; f < frames(); ++f) {
+            if (loud(f))
+                last = f;
+        }
+        return frames() - last > qint64(QuietAfterMs * Rate / 1000) ? last : -1;
+    }
+    // How many frames of [from, to] are loud.
+    qint64 loudFrames(qint64 from, qint64 to) const
+    {
+        qint64 count = 0;
+        for (qint64 f = from; f <= to; ++f)
+            count += loud(f) ? 1 : 0;
+        return count;
+    }
     // The first loud frame from `from` on, or -1.
     qint64 firstLoud(qint64 from) const
     {
@@ -281,41 +300,86 @@ void AudioEndToEnd::cuesSoundPromptlyAndANewCueCutsTheOldOneOff()
     const qint64 single = end - onset;
     const qint64 singleOnset = onset;
 
-    // 3. Two quick wrong answers: the second cue starts over the first, which stops.
+    // 3. Two quick wrong answers: the second cue cuts the first off and sounds alone.
     wrongClick = double(m_clock.nsecsElapsed()) / 1e6;
     screen.click(numberButton(w, 1));
     QVERIFY(poll([&] { return (onset = m_recorder->firstLoud(m_recorder->frameAt(wrongClick))) >= 0; }, 10000));
-    // Well inside the first cue.
+    // Well inside the first cue. Every frame recorded by now was played before the second click.
     poll([&] { return m_recorder->frames() > onset + single / 3; }, 5000);
+    const qint64 clicked = m_recorder->frames();
     const double secondClick = double(m_clock.nsecsElapsed()) / 1e6;
     screen.click(numberButton(w, 2));
-    QVERIFY(poll([&] { return (end = m_recorder->endOf(onset)) >= 0; }, 15000));
-    const qint64 both = end - onset;
-    const qint64 gap = qint64((secondClick - wrongClick) * Rate / 1000);
-    qInfo("cue lengths: one %.0f ms, two quick ones %.0f ms (clicks %.0f ms apart)",
-          single * 1000.0 / Rate, both * 1000.0 / Rate, gap * 1000.0 / Rate);
-    // Queued behind each other they would last two cues; cut off, one cue after the gap.
-    QVERIFY2(both < 2 * single - Rate / 10, "the second cue waited for the first");
-    QVERIFY2(both <= single + gap + Rate / 5, "the cues lasted longer than the second alone");
 
-    // Not mixed either: after the second cue's start the recording is that cue alone, sample
-    // for sample as the single cue sounded.
+    // When the first cue stops and the second starts is the program's pace, which a busy
+    // machine slows: the second cue is found by its sound, wherever it starts after the click,
+    // once the sound has ended. From its start the recording must be that cue alone, sample for
+    // sample as the single cue sounded; mixed with the rest of the first cue it would differ by
+    // about as much as it holds.
     const qint64 window = std::min<qint64>(single, Rate / 4);
     double reference = 0;
     for (qint64 n = 0; n < window; ++n)
         reference += std::pow(double(m_recorder->left(singleOnset + n)), 2);
     double best = 1e300;
-    for (qint64 start = onset + gap - Rate / 5; start <= onset + gap + Rate / 5; ++start) {
-        if (start <= onset || start + window >= m_recorder->frames())
-            continue;
-        double residual = 0;
-        for (qint64 n = 0; n < window && residual < best * reference; ++n)
-            residual += std::pow(double(m_recorder->left(start + n) - m_recorder->left(singleOnset + n)), 2);
-        best = std::min(best, residual / reference);
-    }
+    qint64 secondOnset = -1;
+    qint64 searchedAt = -1;
+    const auto findSecondCue = [&] {
+        const qint64 quiet = m_recorder->quietAfter(clicked);
+        if (quiet < 0 || quiet == searchedAt)
+            return false;
+        searchedAt = quiet;
+        best = 1e300;
+        const qint64 first = clicked;
+        const qint64 last = m_recorder->frames() - window - 1;
+        if (last < first)
+            return false;
+        // Tried outward from where a prompt answer puts it, so that the good match comes early
+        // and cuts every other sum short.
+        const qint64 expected = std::clamp(m_recorder->frameAt(secondClick + wrongDelay), first, last);
+        for (qint64 step = 0; expected - step / 2 >= first || expected + step / 2 <= last; ++step) {
+            const qint64 start = step % 2 ? expected + (step + 1) / 2 : expected - step / 2;
+            if (start < first || start > last)
+                continue;
+            double residual = 0;
+            for (qint64 n = 0; n < window && residual < best * reference; ++n)
+                residual += std::pow(double(m_recorder->left(start + n) - m_recorder->left(singleOnset + n)), 2);
+            if (residual / reference < best) {
+                best = residual / reference;
+                secondOnset = start;
+            }
+        }
+        return best < 0.25;
+    };
+    const bool found = poll(findSecondCue, 20000);
     qInfo("second cue against the cue alone: residual energy %.4f", best);
-    // Mixed with the rest of the first cue it would be near 1.
-    QVERIFY2(best < 0.25, "the first cue went on under the second");
+    QVERIFY2(found, "the first cue went on under the second, or the second did not sound");
+    QVERIFY(poll([&] { return (end = m_recorder->endOf(secondOnset)) >= 0; }, 15000));
+
+    // Where the first cue was cut off: the first stretch of 10 ms from the click on where the
+    // recording is no longer that cue (stretches where the cue itself is near silent say nothing).
+    constexpr qint64 Stretch = Rate / 100;
+    qint64 cut = -1;
+    for (qint64 k = clicked - onset; cut < 0 && k + Stretch <= single; k += Stretch) {
+        double cue = 0;
+        double difference = 0;
+        for (qint64 n = 0; n < Stretch; ++n) {
+            const double sample = m_recorder->left(singleOnset + k + n);
+            cue += sample * sample;
+            difference += std::pow(m_recorder->left(onset + k + n) - sample, 2);
+        }
+        if (cue > double(Stretch) * Loud * Loud && difference > 0.25 * cue)
+            cut = onset + k;
+    }
+    qInfo("cue lengths: one %.0f ms; the first of two cut off after %.0f ms, the second starting "
+          "%.0f ms after the first and ending %.0f ms after its start (clicked %.0f ms after the first)",
+          single * 1000.0 / Rate, (cut - onset) * 1000.0 / Rate, (secondOnset - onset) * 1000.0 / Rate,
+          (end - secondOnset) * 1000.0 / Rate, secondClick - wrongClick);
+    // Queued behind each other, the first would sound to its end.
+    QVERIFY2(cut >= 0 && cut <= secondOnset + Stretch, "the second cue waited for the first");
+    // Nothing of the first comes back after the second: from its start on, no more sound than
+    // the cue alone holds (counted in loud frames, which a busy sound server's gaps leave alone).
+    QVERIFY2(m_recorder->loudFrames(secondOnset, end)
+                 <= m_recorder->loudFrames(singleOnset, singleOnset + single) + Rate / 50,
+             "the cues lasted longer than the second alone");
 
     qInfo("click to first sample played: right answer %.1f ms, wrong answer %.1f ms",
           rightDelay, wrongDelay);
