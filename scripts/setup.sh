@@ -17,10 +17,14 @@ case $what in
 esac
 
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$root/scripts/packages.txt")
+# One query for all of them (a package unknown to dpkg is left out of its answer).
+declare -A installed_ok=()
+while read -r package status; do
+    [[ $status == "install ok installed" ]] && installed_ok[$package]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
 for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ $status == "install ok installed" ]] || missing+=("$package")
+    [[ -n ${installed_ok[$package]:-} ]] || missing+=("$package")
 done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
