@@ -6,6 +6,8 @@
 
 #include <QtNumeric>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace abacolo {
@@ -17,11 +19,11 @@ void TableCounters::IncrementCounter(const QString &field)
     Table &table = *DataModule1->Table1;
     TableEdit edit(table);
     Field counter = table.fieldByName(field);
-    // A counter that holds no value counts from 0.
+    // A counter that holds no value counts from 0. A counter at the largest value it can
+    // hold stays there: it never wraps, and never stops the activity that counts.
     qint64 raised = 0;
     if (qAddOverflow(counter.asVariant().toLongLong(), qint64(1), &raised))
-        throw AppError(u"进度表 “sys.db” 的计数 “"_s + field
-                       + u"” 已经到了能记下的最大值，不能再加了"_s);
+        raised = std::numeric_limits<qint64>::max();
     counter.setAsVariant(raised);
     edit.post();
 }

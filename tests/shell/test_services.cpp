@@ -4,10 +4,12 @@
 #include "services/soundcues.h"
 #include "services/sysdatamoudle.h"
 #include "shell/mainform.h"
+#include "training/game_num1.h"
 #include "tables/apperror.h"
 #include "tables/tables.h"
 #include "tests/support/testworld.h"
 #include "toolkit/handlers.h"
+#include "toolkit/speedbutton.h"
 #include "toolkit/timer.h"
 
 #include <QPushButton>
@@ -30,7 +32,7 @@ private Q_SLOTS:
     void countersAddUpAcrossRuns();
     void counterFailsWithoutItsTable_data();
     void counterFailsWithoutItsTable();
-    void counterAtItsLargestValueRefusesToWrap();
+    void counterAtItsLargestValueStaysAndTheGameGoesOn();
     void aNewCueCutsOffThePlayingOne();
 };
 
@@ -158,7 +160,7 @@ void ServicesTest::counterFailsWithoutItsTable()
     }
 }
 
-void ServicesTest::counterAtItsLargestValueRefusesToWrap()
+void ServicesTest::counterAtItsLargestValueStaysAndTheGameGoesOn()
 {
     TestWorld world;
     world.start();
@@ -168,13 +170,14 @@ void ServicesTest::counterAtItsLargestValueRefusesToWrap()
     table.fieldByName(u"num4"_s).setAsVariant(Largest);
     table.post();
 
-    try {
-        world.counters.IncrementCounter(u"num4"_s);
-        QFAIL("an increment past the largest value was stored");
-    } catch (const AppError &e) {
-        QVERIFY2(e.message().contains(u"num4"_s) && e.message().contains(u"最大值"_s),
-                 qPrintable(e.message()));
-    }
+    // The counting game counts each question first: it still asks, and its answer is logged.
+    Form2->Button1Click();
+    const int shown = 10 - Form2->hiddenCount;
+    QTest::mouseClick(Form2->numberButton(shown), Qt::LeftButton);
+    QVERIFY(world.dialogs.shown.isEmpty());
+    QCOMPARE(world.answers.recorded.size(), 1);
+    QCOMPARE(world.answers.recorded.first().question, u"数一数 "_s + QString::number(shown));
+    QVERIFY(world.answers.recorded.first().right);
     QVERIFY(!table.editing());
     Table check(world.session, u"sys.db"_s, nullptr);
     check.setDatabaseName(world.dataDir());
