@@ -45,7 +45,7 @@ int main(int argc, char **argv)
                                          : QStringLiteral("answerlog-XXXXXX"));
     WallClock clock;
     PrintedDialogs dialogs;
-    HistoryLog log(clock, dialogs, folder.path());
+    HistoryLog log(clock, dialogs, folder.filePath(QStringLiteral("history.db")));
 
     QList<double> ms;
     for (int i = 0; i <= runs; ++i) {

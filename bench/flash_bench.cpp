@@ -189,7 +189,7 @@ int main(int argc, char **argv)
     TableCounters counters;
     TableSession session;
     ScreenDisplay display;
-    HistoryLog answers(clock, dialogs, DataDirectory());
+    HistoryLog answers(clock, dialogs);
     ChartModule charts;
     Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers, charts};
     WindowSet windows(services);

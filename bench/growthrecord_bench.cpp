@@ -1,19 +1,25 @@
-// Opens the growth record over a log of 100 000 answers and times the show to the charts
-// painted: reading the log, the report, the charts, the first paint of both chart views.
+// Opens the growth record over a large answer log (a million answers unless told) and measures
+// the time from the show to both charts painted, this week and all days, and the resident
+// memory against the same view over an empty log: while shown, at its peak, after closing.
 // Usage: growthrecord_bench [RUNS] [ANSWERS]; run it under a display (xvfb-run -a) or with
 // QT_QPA_PLATFORM=offscreen.
 
 #include "progress/growthrecord.h"
 #include "services/charts.h"
-#include "tests/support/historyfixture.h"
 #include "tests/support/testworld.h"
 
 #include <QApplication>
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +50,60 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+// A field of /proc/self/status in megabytes: "VmRSS", "VmHWM".
+double statusMb(const char *field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// `count` answers of six activities by two children over the 120 days up to `today`, a few
+// days left out, three in four right, written by the database itself.
+void fillLog(const QString &path, qint64 count, QDate today)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"fill"_s);
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(path));
+        QSqlQuery query(db);
+        query.prepare(uR"(INSERT INTO history (answered_at, activity, question, answer, is_right, msecs_taken, child)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :count - 1),
+            b(i, back) AS (SELECT i, 119 - i * 120 / :count FROM n)
+            SELECT strftime('%Y-%m-%dT%H:%M:%S', :today, '-' || (back + (back % 9 = 4)) || ' days',
+                            '+' || (28800 + (i % 2000) * 20) || ' seconds'),
+                   CASE i % 6 WHEN 0 THEN 'counting' WHEN 1 THEN 'addition' WHEN 2 THEN 'subtraction'
+                              WHEN 3 THEN 'sheet' WHEN 4 THEN 'ordering' ELSE 'colouring' END,
+                   (i % 10) || '+' || (i / 10 % 10), 'x', (i * 7) % 4 <> 0, 3000 + (i % 7) * 1000,
+                   CASE WHEN i % 3 = 0 THEN '小红' ELSE '小明' END
+            FROM b)"_s);
+        query.bindValue(u":count"_s, count);
+        query.bindValue(u":today"_s, today.toString(Qt::ISODate));
+        if (!query.exec())
+            qFatal("cannot fill %s: %s", qPrintable(path), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(u"fill"_s);
+}
+
+struct Shown
+{
+    double week = 0;   // ms from the show to both charts painted
+    double all = 0;    // ms from the click on 全部 to both charts painted
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -52,8 +112,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", ":/etc/localtime");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
-    const int answers = argc > 2 ? std::max(1, atoi(argv[2])) : 100'000;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const qint64 answers = argc > 2 ? std::max(1LL, atoll(argv[2])) : 1'000'000;
     if (qEnvironmentVariableIsEmpty("ABACOLO_SOURCE_DIR"))
         qputenv("ABACOLO_SOURCE_DIR", ABACOLO_SOURCE_DIR);
 
@@ -61,60 +121,88 @@ int main(int argc, char **argv)
     const QDate today(2026, 3, 4);
     world.clock.seconds = QDateTime(today, QTime(19, 0)).toSecsSinceEpoch();
     TGrowthRecordForm form(world.services);
-    test::writeHistory(form.logFile(), test::manyAnswers(answers, today));
+    HistoryLog::setCurrentChild(form.logFile(), QString());   // the empty log
 
-    // The charts are made with the first show: watched from then on.
     std::unique_ptr<PaintWatch> dayPaint;
     std::unique_ptr<PaintWatch> activityPaint;
-    const auto watch = [](QWidget *chart) {
-        return std::make_unique<PaintWatch>(qobject_cast<QAbstractScrollArea *>(chart)->viewport());
+    const auto waitForCharts = [&] {
+        while (!dayPaint->painted || !activityPaint->painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     };
-    QList<double> toCharts;
-    QList<double> reading;
-    for (int run = 0; run < runs + 1; ++run) {
-        form.hide();
-        QCoreApplication::processEvents();
-        if (dayPaint) {
-            dayPaint->reset();
-            activityPaint->reset();
-        }
+    const auto resetWatches = [&] {
+        dayPaint->reset();
+        activityPaint->reset();
+    };
+    // One look as a parent takes it: the window shown on this week, then all days, then closed.
+    const auto look = [&]() -> Shown {
+        Shown shown;
+        if (!form.weekButton->isChecked())
+            form.weekButton->click();
+        if (dayPaint)
+            resetWatches();
         QElapsedTimer timer;
         timer.start();
         form.Show();
-        const double read = timer.nsecsElapsed() / 1e6;
         if (!dayPaint) {
+            const auto watch = [](QWidget *chart) {
+                return std::make_unique<PaintWatch>(qobject_cast<QAbstractScrollArea *>(chart)->viewport());
+            };
             dayPaint = watch(form.dayChart->widget());
             activityPaint = watch(form.activityChart->widget());
         }
-        while (!dayPaint->painted || !activityPaint->painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double shown = timer.nsecsElapsed() / 1e6;
-        if (form.report().asked == 0)
-            qFatal("the log was not read");
-        if (run == 0)
-            continue;   // the first show lays the window out and loads the fonts
-        reading.append(read);
-        toCharts.append(shown);
-    }
-    std::printf("growth record, %d answers in the log, %d runs (platform %s)\n", answers, runs,
-                qPrintable(QGuiApplication::platformName()));
-    std::printf("  show to both charts painted: median %.0f ms (min %.0f, max %.0f)\n", median(toCharts),
-                *std::min_element(toCharts.begin(), toCharts.end()), *std::max_element(toCharts.begin(), toCharts.end()));
-    std::printf("  of which reading the log and making the view: median %.0f ms\n", median(reading));
-
-    // The parts on their own.
-    QList<double> readOnly;
-    QList<double> reportOnly;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const QList<HistoryRow> rows = HistoryLog::readRows(form.logFile());
-        readOnly.append(timer.nsecsElapsed() / 1e6);
+        waitForCharts();
+        shown.week = timer.nsecsElapsed() / 1e6;
+        resetWatches();
         timer.restart();
-        const ProgressReport report = makeReport(rows, Period::All, today);
-        reportOnly.append(timer.nsecsElapsed() / 1e6);
+        form.allButton->click();
+        waitForCharts();
+        shown.all = timer.nsecsElapsed() / 1e6;
+        form.hide();
+        QCoreApplication::processEvents();
+        return shown;
+    };
+
+    // The empty log, twice: the first look lays the window out and loads the fonts.
+    look();
+    look();
+    malloc_trim(0);
+    const double emptyRss = statusMb("VmRSS");
+
+    QElapsedTimer fill;
+    fill.start();
+    fillLog(form.logFile(), answers, today);
+    const double fillMs = fill.nsecsElapsed() / 1e6;
+    malloc_trim(0);
+    resetPeak();
+    const double beforeRss = statusMb("VmRSS");
+
+    QList<double> weeks;
+    QList<double> alls;
+    double firstWeek = 0;
+    for (int run = 0; run < runs + 1; ++run) {
+        const Shown shown = look();
+        if (form.report().asked != answers)
+            qFatal("the log was not counted whole: %d of %lld", form.report().asked, answers);
+        if (run == 0) {
+            firstWeek = shown.week;   // with the indexes made, once for a log written before them
+            continue;
+        }
+        weeks.append(shown.week);
+        alls.append(shown.all);
     }
-    std::printf("  reading the log alone: median %.0f ms; the report of all days alone: median %.0f ms\n",
-                median(readOnly), median(reportOnly));
+    const double peak = statusMb("VmHWM");
+    malloc_trim(0);
+    const double afterRss = statusMb("VmRSS");
+
+    std::printf("growth record, %lld answers in the log (made in %.0f ms), %d runs (platform %s)\n", answers,
+                fillMs, runs, qPrintable(QGuiApplication::platformName()));
+    std::printf("  first show, making the indexes: %.0f ms\n", firstWeek);
+    std::printf("  show on this week to both charts painted: median %.0f ms (min %.0f, max %.0f)\n", median(weeks),
+                *std::min_element(weeks.begin(), weeks.end()), *std::max_element(weeks.begin(), weeks.end()));
+    std::printf("  全部 to both charts painted: median %.0f ms (min %.0f, max %.0f)\n", median(alls),
+                *std::min_element(alls.begin(), alls.end()), *std::max_element(alls.begin(), alls.end()));
+    std::printf("  resident memory: empty log %.1f MB; before the large log's first show %.1f MB; peak while shown "
+                "%.1f MB (+%.1f MB over the empty log); after closing %.1f MB (+%.1f MB)\n",
+                emptyRss, beforeRss, peak, peak - emptyRss, afterRss, afterRss - emptyRss);
     return 0;
 }

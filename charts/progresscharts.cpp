@@ -3,8 +3,8 @@
 #include "toolkit/fonts.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
+#include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -22,6 +22,9 @@ const QColor WrongColour(0xff, 0xa7, 0x26);
 const QColor MinutesColour(0x1e, 0x88, 0xe5);
 const QColor NowColour(0x42, 0xa5, 0xf5);
 const QColor BeforeColour(0xb0, 0xbe, 0xc5);
+const QColor FigureColour(0x26, 0x32, 0x38);
+// Room past a full bar for its figure.
+constexpr double ShareAxisEnd = 122;
 
 QChart *newChart(const QString &title)
 {
@@ -67,9 +70,10 @@ DayChart::DayChart(const QString &title, QWidget *parent)
     chart()->addSeries(m_minutes);
 }
 
-void DayChart::showDays(const QList<DayColumn> &days)
+void DayChart::showDays(const QString &title, const QList<DayColumn> &days)
 {
     QChart *chart = this->chart();
+    chart->setTitle(title);
     clearAxes(chart);
     m_answers->clear();
     m_minutes->clear();
@@ -117,11 +121,11 @@ void DayChart::showDays(const QList<DayColumn> &days)
 }
 
 ShareChart::ShareChart(const QString &title, QWidget *parent)
-    : QChartView(newChart(title), parent), m_shares(new QBarSeries(this))
+    : QChartView(newChart(title), parent), m_shares(new QHorizontalBarSeries(this))
 {
     setRenderHint(QPainter::Antialiasing);
     m_shares->setLabelsVisible(true);
-    m_shares->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    m_shares->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     m_shares->setLabelsFormat(u"@value%"_s);
     chart()->addSeries(m_shares);
 }
@@ -134,26 +138,46 @@ void ShareChart::showShares(const QString &nowName, const QString &beforeName,
     m_shares->clear();
     QBarSet *now = newBarSet(nowName, NowColour);
     QBarSet *before = beforeName.isEmpty() ? nullptr : newBarSet(beforeName, BeforeColour);
+    // The figures are as tall as a bar allows, within reason, so two never overlap.
+    constexpr double BarWidth = 0.8;   // of an activity's row
+    m_shares->setBarWidth(BarWidth);
+    const double plotHeight = std::max(60, height() - 110);
+    const double barHeight = plotHeight / std::max<qsizetype>(1, columns.size()) * BarWidth / (before ? 2 : 1);
+    const int figureSize = std::clamp(int(barHeight * 0.8), 7, 12);
     QStringList labels;
-    for (const ShareColumn &column : columns) {
-        now->append(column.now);
+    // Drawn from the bottom up: the first activity goes last, to read from the top.
+    for (auto column = columns.crbegin(); column != columns.crend(); ++column) {
+        now->append(column->now);
         if (before)
-            before->append(column.before);
-        labels.append(column.label);
+            before->append(column->before);
+        labels.append(column->label);
     }
-    m_shares->append(now);
+    for (QBarSet *set : {now, before}) {
+        if (!set)
+            continue;
+        set->setLabelColor(FigureColour);
+        set->setLabelFont(uiFont(figureSize));
+        // A share of 0 % is a line at the axis, not nothing.
+        set->setPen(QPen(set->color().darker(130), 2));
+    }
+    // The period shown nearest its name, above the one before.
     if (before)
         m_shares->append(before);
+    m_shares->append(now);
 
     auto *names = new QBarCategoryAxis;
     names->append(labels);
     names->setLabelsFont(uiFont(9));
+    names->setLabelsColor(FigureColour);
     auto *shares = new QValueAxis;
-    shares->setRange(0, 100);
+    shares->setRange(0, ShareAxisEnd);
+    shares->setTickType(QValueAxis::TicksDynamic);
+    shares->setTickAnchor(0);
+    shares->setTickInterval(25);
     shares->setLabelFormat(u"%d"_s);
     shares->setLabelsFont(uiFont(9));
-    chart->addAxis(names, Qt::AlignBottom);
-    chart->addAxis(shares, Qt::AlignLeft);
+    chart->addAxis(names, Qt::AlignLeft);
+    chart->addAxis(shares, Qt::AlignBottom);
     m_shares->attachAxis(names);
     m_shares->attachAxis(shares);
 }

@@ -4,7 +4,7 @@
 
 #include <QChartView>
 
-class QBarSeries;
+class QHorizontalBarSeries;
 class QLineSeries;
 class QStackedBarSeries;
 
@@ -21,7 +21,7 @@ public:
     DayChart(const QString &title, QWidget *parent);
 
     QWidget *widget() override { return this; }
-    void showDays(const QList<DayColumn> &days) override;
+    void showDays(const QString &title, const QList<DayColumn> &days) override;
 
     QStackedBarSeries *answers() const { return m_answers; }
     QLineSeries *minutes() const { return m_minutes; }
@@ -32,7 +32,9 @@ private:
 };
 
 // The growth record's share chart: each activity's share of right answers in percent, the
-// period shown beside the one before when there is one to compare with.
+// period shown beside the one before when there is one to compare with. The bars lie: the
+// activities' names with their counts and trends are read on the left, whole, and each share
+// in dark figures past the end of its bar.
 class ShareChart : public QChartView, public ShareChartView
 {
     Q_OBJECT
@@ -45,10 +47,10 @@ public:
     void showShares(const QString &nowName, const QString &beforeName,
                     const QList<ShareColumn> &columns) override;
 
-    QBarSeries *shares() const { return m_shares; }
+    QHorizontalBarSeries *shares() const { return m_shares; }
 
 private:
-    QBarSeries *m_shares;
+    QHorizontalBarSeries *m_shares;
 };
 
 } // namespace abacolo

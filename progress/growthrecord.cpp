@@ -25,9 +25,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -42,7 +45,6 @@ TGrowthRecordForm *GrowthRecordForm = nullptr;
 
 namespace {
 
-const auto LogFileName = u"history.db"_s;
 const auto AllChildren = u"全部孩子"_s;
 
 QString periodName(Period period)
@@ -65,6 +67,27 @@ QString spanText(DaySpan span)
     const auto format = u"yyyy年M月d日"_s;
     return span.first == span.last ? span.first.toString(format)
                                    : span.first.toString(format) + u"–"_s + span.last.toString(format);
+}
+
+// The first day of a bar, as its label says it.
+QString barLabel(QDate first, BarLength length)
+{
+    switch (length) {
+    case BarLength::Day: return shortDate(first);
+    case BarLength::Week: return shortDate(first) + u"起"_s;
+    case BarLength::Month: return QString::number(first.year()) + u'/' + QString::number(first.month());
+    case BarLength::Year: break;
+    }
+    return QString::number(first.year()) + u"年"_s;
+}
+
+QString barTitle(BarLength length)
+{
+    const auto unit = length == BarLength::Day ? u"每天"_s
+        : length == BarLength::Week            ? u"每周"_s
+        : length == BarLength::Month           ? u"每月"_s
+                                               : u"每年"_s;
+    return unit + u"答题（道）与练习时间（分钟）"_s;
 }
 
 QString percent(double share)
@@ -135,7 +158,7 @@ void TGrowthRecordForm::buildLayout()
     exportButton->setCursor(Qt::PointingHandCursor);
     auto *exportMenu = new QMenu(exportButton);
     QAction *csvAction = exportMenu->addAction(u"答题记录存为表格（CSV）…"_s);
-    QAction *pdfAction = exportMenu->addAction(u"本页存为 PDF…"_s);
+    QAction *pdfAction = exportMenu->addAction(u"成长报告存为 PDF（A4）…"_s);
     exportButton->setMenu(exportMenu);
     for (QWidget *w : std::initializer_list<QWidget *>{nameLabel, childNameBox, childNameButton, childNameHint, viewLabel,
                                                        viewedChildBox, weekButton, monthButton, allButton, exportButton})
@@ -186,16 +209,23 @@ void TGrowthRecordForm::buildLayout()
     hardestTitle->setFont(uiFont(12, true));
     hardestTable = new QTableWidget(0, 4, reportArea);
     hardestTable->setObjectName(u"hardestTable"_s);
-    hardestTable->setHorizontalHeaderLabels({u"题目"_s, u"练习"_s, u"做过"_s, u"答对"_s});
+    // Each try is an answer: a question answered wrongly and then rightly counts twice.
+    hardestTable->setHorizontalHeaderLabels({u"题目"_s, u"练习"_s, u"作答次数"_s, u"答错次数"_s});
     hardestTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hardestTable->setSelectionMode(QAbstractItemView::NoSelection);
     hardestTable->setFocusPolicy(Qt::NoFocus);
     hardestTable->verticalHeader()->hide();
-    hardestTable->verticalHeader()->setDefaultSectionSize(19);
     hardestTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     hardestTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    hardestTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hardestTable->setFont(uiFont(10));
-    hardestTable->setFixedHeight(19 * 10 + hardestTable->horizontalHeader()->sizeHint().height() + 4);
+    // All ten rows in view, none behind a scroll bar.
+    const int rowHeight = hardestTable->fontMetrics().height() + 4;
+    hardestTable->verticalHeader()->setMinimumSectionSize(rowHeight);
+    hardestTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    hardestTable->verticalHeader()->setDefaultSectionSize(rowHeight);
+    hardestTable->setFixedHeight(rowHeight * 10 + hardestTable->horizontalHeader()->sizeHint().height()
+                                 + 2 * hardestTable->frameWidth());
     hardestColumn->addWidget(hardestTitle);
     hardestColumn->addWidget(hardestTable);
     bottom->addLayout(hardestColumn, 1);
@@ -237,14 +267,14 @@ void TGrowthRecordForm::buildLayout()
 
 QString TGrowthRecordForm::logFile() const
 {
-    return DataDirectory() + u'/' + LogFileName;
+    return AnswerLogFile();
 }
 
 void TGrowthRecordForm::makeCharts()
 {
     if (dayChart)
         return;
-    dayChart = m_services.charts.newDayChart(u"每天答题（道）与练习时间（分钟）"_s, reportArea);
+    dayChart = m_services.charts.newDayChart(barTitle(BarLength::Day), reportArea);
     dayChart->widget()->setObjectName(u"dayChart"_s);
     activityChart = m_services.charts.newShareChart(u"各项练习答对的比例（%）"_s, reportArea);
     activityChart->widget()->setObjectName(u"activityChart"_s);
@@ -260,29 +290,38 @@ void TGrowthRecordForm::FormShow()
     reload();
 }
 
+std::unique_ptr<HistoryReader> TGrowthRecordForm::openLog() const
+{
+    if (!m_logReadable || !QFileInfo::exists(logFile()))
+        return std::make_unique<HistoryReader>();
+    return std::make_unique<HistoryReader>(logFile());
+}
+
 void TGrowthRecordForm::reload()
 {
-    m_rows.clear();
+    m_logReadable = true;
+    m_unreadable = 0;
     QString current;
+    QStringList names;
     try {
-        if (QFileInfo::exists(logFile())) {
-            m_rows = HistoryLog::readRows(logFile());
-            current = HistoryLog::currentChild(logFile());
-        }
+        const std::unique_ptr<HistoryReader> log = openLog();
+        names = log->children();
+        m_unreadable = log->unreadableRows();
+        current = HistoryLog::currentChild(logFile());
     } catch (const AppError &e) {
-        m_rows.clear();
+        m_logReadable = false;
+        names.clear();
         m_services.dialogs.showError(e.message() + u"。成长记录暂时显示为空；文件保持原样。"_s);
     }
-    fillChildBoxes();
+    fillChildBoxes(names);
     childNameBox->setEditText(current);
     childNameHint->setText(current.isEmpty() ? u"（填了名字，答题就记在名字下）"_s
                                              : u"答题记在“"_s + current + u"”名下"_s);
     refresh();
 }
 
-void TGrowthRecordForm::fillChildBoxes()
+void TGrowthRecordForm::fillChildBoxes(const QStringList &names)
 {
-    const QStringList names = childrenOf(m_rows);
     const QString viewed = viewedChildBox->currentText();
     childNameBox->clear();
     childNameBox->addItems(names);
@@ -292,32 +331,38 @@ void TGrowthRecordForm::fillChildBoxes()
     viewedChildBox->setCurrentIndex(std::max(0, int(viewedChildBox->findText(viewed))));
 }
 
+std::optional<QString> TGrowthRecordForm::viewedChild() const
+{
+    return viewedChildBox->currentIndex() > 0 ? std::optional(viewedChildBox->currentText()) : std::nullopt;
+}
+
 QList<HistoryRow> TGrowthRecordForm::shownRows() const
 {
-    const std::optional<QString> child = viewedChildBox->currentIndex() > 0
-        ? std::optional(viewedChildBox->currentText()) : std::nullopt;
-    QList<HistoryRow> rows;
-    for (const HistoryRow &row : rowsOfChild(m_rows, child)) {
-        if (m_report.span.contains(row.answeredAt.date()))
-            rows.append(row);
-    }
-    return rows;
+    return openLog()->rows(m_report.span.first, m_report.span.last, viewedChild());
 }
 
 void TGrowthRecordForm::refresh()
 {
-    const std::optional<QString> child = viewedChildBox->currentIndex() > 0
-        ? std::optional(viewedChildBox->currentText()) : std::nullopt;
     const QDate today = QDateTime::fromSecsSinceEpoch(m_services.clock.secondsNow()).date();
-    m_report = makeReport(rowsOfChild(m_rows, child), m_period, today);
+    try {
+        m_report = makeReport(*openLog(), viewedChild(), m_period, today);
+    } catch (const AppError &e) {
+        // The file went bad since it was opened: told once, shown empty until reloaded.
+        m_logReadable = false;
+        m_services.dialogs.showError(e.message() + u"。成长记录暂时显示为空；文件保持原样。"_s);
+        m_report = makeReport(HistoryReader(), viewedChild(), m_period, today);
+    }
 
     const qint64 msecs = std::accumulate(m_report.days.begin(), m_report.days.end(), qint64(0),
                                          [](qint64 sum, const DayTally &d) { return sum + d.practiceMsecs; });
     const QString minutes = msecs > 0 && msecs < 60000 ? u"不到 1"_s : QString::number(qRound(msecs / 60000.0));
-    summaryLabel->setText(periodName(m_period) + u"（"_s + spanText(m_report.span) + u"）：答题 "_s
-                          + QString::number(m_report.asked) + u" 道，答对 "_s
-                          + (m_report.asked > 0 ? percent(double(m_report.right) / m_report.asked) : u"—"_s)
-                          + u"，练习 "_s + minutes + u" 分钟"_s);
+    QString summary = periodName(m_period) + u"（"_s + spanText(m_report.span) + u"）：答题 "_s
+        + QString::number(m_report.asked) + u" 道，答对 "_s
+        + (m_report.asked > 0 ? percent(double(m_report.right) / m_report.asked) : u"—"_s) + u"，练习 "_s + minutes
+        + u" 分钟"_s;
+    if (m_unreadable > 0)
+        summary += u"（另有 "_s + QString::number(m_unreadable) + u" 条记录无法读取，未计入）"_s;
+    summaryLabel->setText(summary);
     streakLabel->setText(u"连续练习 "_s + QString::number(m_report.streak) + u" 天"_s);
     makeCharts();
     showDays();
@@ -332,11 +377,10 @@ void TGrowthRecordForm::refresh()
 void TGrowthRecordForm::showDays()
 {
     QList<DayColumn> columns;
-    const bool weekly = !m_report.days.isEmpty() && m_report.days.first().span.days() > 1;
     for (const DayTally &day : m_report.days)
-        columns.append({shortDate(day.span.first) + (weekly ? u"起"_s : QString()), day.right,
-                        day.wrong, day.practiceMsecs / 60000.0});
-    dayChart->showDays(columns);
+        columns.append({barLabel(day.span.first, m_report.barLength), day.right, day.wrong,
+                        day.practiceMsecs / 60000.0});
+    dayChart->showDays(barTitle(m_report.barLength), columns);
 }
 
 void TGrowthRecordForm::showActivities()
@@ -344,7 +388,7 @@ void TGrowthRecordForm::showActivities()
     const bool compared = previousSpan(m_period, m_report.span).has_value();
     QList<ShareColumn> columns;
     for (const ActivityTally &tally : m_report.activities) {
-        QString label = activityName(tally.activity) + u"\n"_s + QString::number(tally.asked) + u"道"_s;
+        QString label = activityName(tally.activity) + u" "_s + QString::number(tally.asked) + u"道"_s;
         if (compared)
             label += u" "_s + trendText(tally);
         columns.append({label, int(qRound(tally.share() * 100)),
@@ -360,8 +404,8 @@ void TGrowthRecordForm::showHardest()
     hardestTable->setRowCount(int(m_report.hardest.size()));
     for (int r = 0; r < int(m_report.hardest.size()); ++r) {
         const QuestionTally &q = m_report.hardest.at(r);
-        const QStringList cells{q.question, activityName(q.activity), QString::number(q.asked) + u" 次"_s,
-                                QString::number(q.right) + u" 次"_s};
+        const QStringList cells{q.question, activityName(q.activity), QString::number(q.asked),
+                                QString::number(q.wrong())};
         for (int c = 0; c < int(cells.size()); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
             item->setTextAlignment(c >= 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -426,7 +470,7 @@ void TGrowthRecordForm::ExportCsvClick()
 
 void TGrowthRecordForm::ExportPdfClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, u"本页存为 PDF"_s, suggestedFileName(u"pdf"_s),
+    const QString path = QFileDialog::getSaveFileName(this, u"成长报告存为 PDF"_s, suggestedFileName(u"pdf"_s),
                                                       u"PDF 文件 (*.pdf)"_s);
     if (!path.isEmpty())
         exportPdf(path);
@@ -439,39 +483,120 @@ void TGrowthRecordForm::exportCsv(const QString &path) const
 
 void TGrowthRecordForm::exportPdf(const QString &path)
 {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        throw AppError(u"无法写入 PDF 文件 “"_s + path + u"”"_s);
     {
-        QPdfWriter pdf(path);
+        QPdfWriter pdf(&out);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        // Pixels of the screen's size: the charts and fonts keep their proportions on paper.
+        pdf.setResolution(96);
         pdf.setTitle(viewTitle());
         pdf.setCreator(u"成长记录"_s);
         QPainter painter;
         if (!painter.begin(&pdf))
             throw AppError(u"无法写入 PDF 文件 “"_s + path + u"”"_s);
-        const QRect page = painter.viewport();
-        QFont title = uiFont(16, true);
-        title.setPointSizeF(16);   // the page's own resolution, not the screen's pixels
-        painter.setFont(title);
-        const int titleHeight = painter.fontMetrics().height() * 2;
-        painter.drawText(QRect(page.left(), page.top(), page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         viewTitle() + u"（"_s + spanText(m_report.span) + u"）"_s);
-        // The view as it stands on screen, drawn at twice its size for print and scaled to the
-        // page below the title.
-        QPixmap view(reportArea->size() * 2);
-        view.setDevicePixelRatio(2);
-        view.fill(Qt::white);
-        reportArea->render(&view);
-        const QSize area = reportArea->size();
-        const double scale = std::min(double(page.width()) / area.width(),
-                                      double(page.height() - titleHeight) / area.height());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRectF(page.left(), page.top() + titleHeight, area.width() * scale, area.height() * scale),
-                           view, QRectF(QPointF(0, 0), QSizeF(view.size())));
+        paintReport(painter, painter.viewport());
         painter.end();
     }
-    if (QFileInfo(path).size() == 0)
+    if (!out.commit())
         throw AppError(u"无法写入 PDF 文件 “"_s + path + u"”"_s);
+}
+
+void TGrowthRecordForm::paintReport(QPainter &painter, const QRect &page) const
+{
+    const QColor ink(0x26, 0x32, 0x38);
+    painter.setPen(ink);
+    int y = page.top();
+    const auto line = [&](const QString &text, const QFont &font, int height) {
+        painter.setFont(font);
+        const QRect box(page.left(), y, page.width(), height);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        y += height;
+    };
+    line(viewTitle(), uiFont(22, true), 34);
+    line(summaryLabel->text(), uiFont(12), 22);
+    line(streakLabel->text(), uiFont(12), 22);
+    y += 8;
+
+    // The charts as drawn on screen, without their window, side by side, as lines and text.
+    const int gap = 16;
+    const int chartWidth = (page.width() - gap) / 2;
+    int chartsHeight = 0;
+    int x = page.left();
+    for (QWidget *chart : {dayChart->widget(), activityChart->widget()}) {
+        auto *view = qobject_cast<QGraphicsView *>(chart);
+        const QRectF scene = view->sceneRect();
+        const int height = qRound(scene.height() * chartWidth / std::max(1.0, scene.width()));
+        view->scene()->render(&painter, QRectF(x, y, chartWidth, height), scene);
+        chartsHeight = std::max(chartsHeight, height);
+        x += chartWidth + gap;
+    }
+    y += chartsHeight + 14;
+
+    // The tables as text: each activity, and the hardest questions.
+    QList<QStringList> activities;
+    const bool compared = previousSpan(m_period, m_report.span).has_value();
+    for (const ActivityTally &tally : m_report.activities)
+        activities.append({activityName(tally.activity), QString::number(tally.asked), percent(tally.share()),
+                           compared ? trendText(tally) : QString()});
+    QList<QStringList> hardest;
+    for (const QuestionTally &q : m_report.hardest)
+        hardest.append({q.question, activityName(q.activity), QString::number(q.asked), QString::number(q.wrong())});
+    const int tablesTop = y;
+    const int leftBottom = paintTable(painter, QRect(page.left(), tablesTop, chartWidth, page.bottom() - tablesTop),
+                                      u"各项练习"_s, {u"练习"_s, u"答题"_s, u"答对"_s, compared ? u"比上期"_s : QString()},
+                                      {0.44, 0.16, 0.18, 0.22}, activities);
+    const int rightBottom = paintTable(painter,
+                                       QRect(page.left() + chartWidth + gap, tablesTop, chartWidth, page.bottom() - tablesTop),
+                                       u"最难的题（答错最多的十道）"_s,
+                                       {u"题目"_s, u"练习"_s, u"作答次数"_s, u"答错次数"_s}, {0.34, 0.30, 0.18, 0.18}, hardest);
+    y = std::max(leftBottom, rightBottom) + 14;
+
+    painter.setPen(ink);
+    line(u"建议"_s, uiFont(14, true), 24);
+    painter.setFont(uiFont(13));
+    const QRect advice(page.left(), y, page.width(), page.bottom() - y);
+    painter.drawText(advice, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, adviceLabel->text());
+}
+
+int TGrowthRecordForm::paintTable(QPainter &painter, const QRect &area, const QString &title, const QStringList &headers,
+                                  const QList<double> &widths, const QList<QStringList> &rows)
+{
+    const QColor ink(0x26, 0x32, 0x38);
+    const QColor rule(0xb0, 0xbe, 0xc5);
+    constexpr int RowHeight = 20;
+    int y = area.top();
+    painter.setPen(ink);
+    painter.setFont(uiFont(14, true));
+    painter.drawText(QRect(area.left(), y, area.width(), 24), Qt::AlignLeft | Qt::AlignVCenter, title);
+    y += 26;
+    const auto cells = [&](const QStringList &texts, const QFont &font) {
+        painter.setFont(font);
+        double x = area.left();
+        for (qsizetype c = 0; c < texts.size(); ++c) {
+            const double width = area.width() * widths.value(c);
+            const QRectF box(x + 3, y, width - 6, RowHeight);
+            const QString text = painter.fontMetrics().elidedText(texts[c], Qt::ElideRight, int(box.width()));
+            painter.drawText(box, (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, text);
+            x += width;
+        }
+        y += RowHeight;
+        painter.setPen(rule);
+        painter.drawLine(area.left(), y, area.right(), y);
+        painter.setPen(ink);
+    };
+    cells(headers, uiFont(12, true));
+    if (rows.isEmpty()) {
+        painter.setFont(uiFont(12));
+        painter.drawText(QRect(area.left() + 3, y, area.width(), RowHeight), Qt::AlignLeft | Qt::AlignVCenter, u"（没有）"_s);
+        y += RowHeight;
+    }
+    for (const QStringList &row : rows)
+        cells(row, uiFont(12));
+    return y;
 }
 
 } // namespace abacolo

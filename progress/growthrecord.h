@@ -3,10 +3,13 @@
 #include "progress/progressreport.h"
 #include "toolkit/form.h"
 
+#include <memory>
+
 class QButtonGroup;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -55,6 +58,8 @@ public:
 
     QString logFile() const;
     const ProgressReport &report() const { return m_report; }
+    // Rows of the log that cannot be read, left out of every figure.
+    qint64 unreadableRows() const { return m_unreadable; }
     // The rows of the child and period shown.
     QList<HistoryRow> shownRows() const;
 
@@ -71,7 +76,8 @@ public:
     void ExportCsvClick();
     void ExportPdfClick();
 
-    // What the export entries write, to a file chosen beforehand.
+    // What the export entries write, to a file chosen beforehand. The PDF is a report on A4:
+    // the child and period in its title, the charts as drawn, the tables and advice as text.
     void exportCsv(const QString &path) const;
     void exportPdf(const QString &path);
 
@@ -84,12 +90,21 @@ private:
     void showDays();
     void showActivities();
     void showHardest();
-    void fillChildBoxes();
+    void fillChildBoxes(const QStringList &names);
+    std::optional<QString> viewedChild() const;
+    // The log to count from: an empty one when there is none or it cannot be read.
+    std::unique_ptr<HistoryReader> openLog() const;
     QString viewTitle() const;
+    void paintReport(QPainter &painter, const QRect &page) const;
+    // A table of text under its title in `area`, columns `widths` parts of its width; returns
+    // the bottom of the table.
+    static int paintTable(QPainter &painter, const QRect &area, const QString &title, const QStringList &headers,
+                          const QList<double> &widths, const QList<QStringList> &rows);
     QString suggestedFileName(const QString &suffix) const;
 
     Services &m_services;
-    QList<HistoryRow> m_rows;
+    bool m_logReadable = true;   // false after the log failed to be read, until reloaded
+    qint64 m_unreadable = 0;
     Period m_period = Period::Week;
     ProgressReport m_report;
     QHBoxLayout *m_chartRow = nullptr;

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -15,29 +14,10 @@ namespace abacolo {
 
 namespace {
 
-// Beyond this many days a bar stands for a week.
+// Up to this many days a bar stands for a day, then for a week, then for a month.
 constexpr qint64 DailyBarsUpTo = 31;
-constexpr qint64 LongestAnswerMsecs = 5 * 60 * 1000;
-constexpr qint64 MSecsPerDay = 24 * 60 * 60 * 1000;
-constexpr int QuestionsAdvised = 1;
-
-// The worksheet kind that trains each activity. One not listed here asks sums and is trained
-// by the sign of its hardest one.
-std::optional<Kind> kindTraining(const QString &activity)
-{
-    static const QHash<QString, Kind> kinds{
-        {u"counting"_s, Kind::CountPictures}, {u"addition"_s, Kind::Addition},
-        {u"subtraction"_s, Kind::Subtraction}, {u"ordering"_s, Kind::FillSequence},
-        {u"colouring"_s, Kind::ColourObjects}, {u"shapes"_s, Kind::ColourShapes},
-        {u"multiples"_s, Kind::FillSequence}, {u"comparing"_s, Kind::CountPictures},
-        {u"clock"_s, Kind::FillSequence}, {u"memory"_s, Kind::CountPictures},
-        {u"paths"_s, Kind::FillSequence}, {u"directions"_s, Kind::CountPictures},
-        {u"balance"_s, Kind::MissingAddend}, {u"half"_s, Kind::SplitSum},
-        {u"bar_graphs"_s, Kind::CountPictures}, {u"times_tables"_s, Kind::Multiplication},
-    };
-    const auto it = kinds.constFind(activity);
-    return it == kinds.cend() ? std::nullopt : std::optional<Kind>(*it);
-}
+constexpr qint64 WeeklyBarsUpTo = 53 * 7;
+constexpr qint64 MonthlyBarsUpTo = 4 * 366;
 
 // The kind of a sheet's question from its sign: "7-3" is a subtraction.
 Kind kindOfSum(const QString &question)
@@ -52,6 +32,24 @@ Kind kindOfSum(const QString &question)
     if (op == u"÷"_s)
         return Kind::Division;
     return Kind::Addition;
+}
+
+// The worksheet kind that trains each activity; none for an activity no sheet trains.
+// Activities whose questions are sums are trained by the sign of their hardest one.
+std::optional<Kind> kindTraining(const QString &activity, const QString &hardest)
+{
+    static const QHash<QString, Kind> kinds{
+        {u"counting"_s, Kind::CountPictures}, {u"addition"_s, Kind::Addition},
+        {u"subtraction"_s, Kind::Subtraction}, {u"ordering"_s, Kind::FillSequence},
+        {u"colouring"_s, Kind::ColourObjects}, {u"shapes"_s, Kind::ColourShapes},
+        {u"multiples"_s, Kind::FillSequence}, {u"balance"_s, Kind::MissingAddend},
+        {u"half"_s, Kind::SplitSum}, {u"bar_graphs"_s, Kind::CountPictures},
+        {u"times_tables"_s, Kind::Multiplication},
+    };
+    if (activity == u"sheet"_s || activity == u"finding_errors"_s)
+        return kindOfSum(hardest);
+    const auto it = kinds.constFind(activity);
+    return it == kinds.cend() ? std::nullopt : std::optional<Kind>(*it);
 }
 
 // The largest number a question deals with: of a sum its operands and its result.
@@ -78,16 +76,46 @@ QDate mondayOf(QDate day)
     return day.addDays(1 - day.dayOfWeek());
 }
 
-QList<DayTally> emptyBars(DaySpan span)
+// The last day of the bar that begins on `day`.
+QDate barEnd(QDate day, BarLength length)
+{
+    switch (length) {
+    case BarLength::Day: return day;
+    case BarLength::Week: return mondayOf(day).addDays(6);
+    case BarLength::Month: return QDate(day.year(), day.month(), day.daysInMonth());
+    case BarLength::Year: break;
+    }
+    return QDate(day.year(), 12, 31);
+}
+
+QList<DayTally> emptyBars(DaySpan span, BarLength length)
 {
     QList<DayTally> bars;
-    const bool weekly = span.days() > DailyBarsUpTo;
     for (QDate day = span.first; day <= span.last;) {
-        const QDate end = weekly ? std::min(mondayOf(day).addDays(6), span.last) : day;
+        const QDate end = std::min(barEnd(day, length), span.last);
         bars.append(DayTally{DaySpan{day, end}});
         day = end.addDays(1);
     }
     return bars;
+}
+
+// The questions answered wrongly, most wrong first, then the larger share wrong.
+QList<QuestionTally> answeredWrongly(const QHash<std::pair<QString, QString>, QuestionTally> &questions)
+{
+    QList<QuestionTally> wrongly;
+    for (const QuestionTally &tally : questions) {
+        if (tally.wrong() > 0)
+            wrongly.append(tally);
+    }
+    std::sort(wrongly.begin(), wrongly.end(), [](const QuestionTally &a, const QuestionTally &b) {
+        if (a.wrong() != b.wrong())
+            return a.wrong() > b.wrong();
+        // The larger share wrong: a.wrong/a.asked > b.wrong/b.asked.
+        if (qint64(a.wrong()) * b.asked != qint64(b.wrong()) * a.asked)
+            return qint64(a.wrong()) * b.asked > qint64(b.wrong()) * a.asked;
+        return std::pair(activityRank(a.activity), a.question) < std::pair(activityRank(b.activity), b.question);
+    });
+    return wrongly;
 }
 
 } // namespace
@@ -118,138 +146,74 @@ std::optional<DaySpan> previousSpan(Period period, DaySpan current)
     return std::nullopt;
 }
 
-QList<HistoryRow> rowsOfChild(const QList<HistoryRow> &rows, const std::optional<QString> &child)
+BarLength barLengthFor(DaySpan span)
 {
-    if (!child)
-        return rows;
-    QList<HistoryRow> mine;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(mine),
-                 [&](const HistoryRow &row) { return row.child == *child; });
-    return mine;
+    const qint64 days = span.days();
+    if (days <= DailyBarsUpTo)
+        return BarLength::Day;
+    if (days <= WeeklyBarsUpTo)
+        return BarLength::Week;
+    return days <= MonthlyBarsUpTo ? BarLength::Month : BarLength::Year;
 }
 
-QStringList childrenOf(const QList<HistoryRow> &rows)
+int streakOn(const HistoryReader &log, const std::optional<QString> &child, QDate today)
 {
-    QStringList names;
-    for (const HistoryRow &row : rows) {
-        if (!row.child.isEmpty() && !names.contains(row.child))
-            names.append(row.child);
-    }
-    return names;
-}
-
-int streakOn(const QList<HistoryRow> &rows, QDate today)
-{
-    QList<QDate> days;
-    days.reserve(rows.size());
-    for (const HistoryRow &row : rows)
-        days.append(row.answeredAt.date());
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-
+    const auto practised = [&](QDate day) { return log.practisedDayFrom(day, child) == day; };
     // A streak still alive: today, or yesterday while today's practice has not started.
-    QDate expected = days.contains(today) ? today : today.addDays(-1);
+    QDate expected = practised(today) ? today : today.addDays(-1);
     int streak = 0;
-    for (auto it = std::upper_bound(days.begin(), days.end(), expected); it != days.begin();) {
-        --it;
-        if (*it != expected)
-            break;
+    while (practised(expected)) {
         ++streak;
         expected = expected.addDays(-1);
     }
     return streak;
 }
 
-qint64 practiceMsecs(const QList<HistoryRow> &rows)
-{
-    QList<std::pair<qint64, qint64>> spans;
-    spans.reserve(rows.size());
-    for (const HistoryRow &row : rows) {
-        // Wall-clock time: no time zone to look up for each row.
-        const qint64 end = row.answeredAt.date().toJulianDay() * MSecsPerDay + row.answeredAt.time().msecsSinceStartOfDay();
-        spans.append({end - std::clamp<qint64>(row.answered.msecsTaken, 0, LongestAnswerMsecs), end});
-    }
-    std::sort(spans.begin(), spans.end());
-    qint64 total = 0;
-    qint64 coveredTo = std::numeric_limits<qint64>::min();
-    for (const auto &[start, end] : spans) {
-        const qint64 from = std::max(start, coveredTo);
-        if (end > from)
-            total += end - from;
-        coveredTo = std::max(coveredTo, end);
-    }
-    return total;
-}
-
-QList<QuestionTally> hardestQuestions(const QList<HistoryRow> &rows, int count)
-{
-    QHash<std::pair<QString, QString>, QuestionTally> tallies;
-    for (const HistoryRow &row : rows) {
-        QuestionTally &tally = tallies[{row.answered.activity, row.answered.question}];
-        if (tally.asked == 0) {
-            tally.activity = row.answered.activity;
-            tally.question = row.answered.question;
-        }
-        ++tally.asked;
-        tally.right += row.answered.right ? 1 : 0;
-    }
-    QList<QuestionTally> wrongly;
-    for (const QuestionTally &tally : std::as_const(tallies)) {
-        if (tally.wrong() > 0)
-            wrongly.append(tally);
-    }
-    std::sort(wrongly.begin(), wrongly.end(), [](const QuestionTally &a, const QuestionTally &b) {
-        if (a.wrong() != b.wrong())
-            return a.wrong() > b.wrong();
-        // The larger share wrong: a.wrong/a.asked > b.wrong/b.asked.
-        if (qint64(a.wrong()) * b.asked != qint64(b.wrong()) * a.asked)
-            return qint64(a.wrong()) * b.asked > qint64(b.wrong()) * a.asked;
-        return std::pair(activityRank(a.activity), a.question) < std::pair(activityRank(b.activity), b.question);
-    });
-    if (wrongly.size() > count)
-        wrongly.resize(count);
-    return wrongly;
-}
-
-ProgressReport makeReport(const QList<HistoryRow> &rows, Period period, QDate today)
+ProgressReport makeReport(const HistoryReader &log, const std::optional<QString> &child, Period period, QDate today)
 {
     ProgressReport report;
-    QDate firstDay = today;
-    for (const HistoryRow &row : rows)
-        firstDay = std::min(firstDay, row.answeredAt.date());
-    report.span = periodSpan(period, today, firstDay);
+    const std::optional<QDate> firstDay = period == Period::All ? log.practisedDayFrom(QDate(1, 1, 1), child)
+                                                                : std::nullopt;
+    report.span = periodSpan(period, today, firstDay.value_or(today));
+    report.barLength = barLengthFor(report.span);
+    report.days = emptyBars(report.span, report.barLength);
     const std::optional<DaySpan> before = previousSpan(period, report.span);
 
-    QList<HistoryRow> inSpan;
     QHash<QString, std::pair<int, int>> previous;   // activity: asked, right
-    QList<QList<HistoryRow>> rowsOfBar;
-    report.days = emptyBars(report.span);
-    rowsOfBar.resize(report.days.size());
     QHash<QString, ActivityTally> tallies;
-    for (const HistoryRow &row : rows) {
-        const QDate day = row.answeredAt.date();
-        if (before && before->contains(day)) {
-            auto &[asked, right] = previous[row.answered.activity];
-            ++asked;
-            right += row.answered.right ? 1 : 0;
-        }
-        if (!report.span.contains(day))
+    QHash<std::pair<QString, QString>, QuestionTally> questions;
+    // Only the days with answers are looked at, each counted by the database.
+    for (std::optional<QDate> day = log.practisedDayFrom(before ? before->first : report.span.first, child);
+         day && *day <= report.span.last; day = log.practisedDayFrom(day->addDays(1), child)) {
+        const QList<QuestionCount> counts = log.questionsOn(*day, child);
+        if (!report.span.contains(*day)) {
+            for (const QuestionCount &count : counts) {
+                auto &[asked, right] = previous[count.activity];
+                asked += count.asked;
+                right += count.right;
+            }
             continue;
-        inSpan.append(row);
+        }
         // Bars are in day order and cover the span without gaps.
-        const auto bar = std::upper_bound(report.days.begin(), report.days.end(), day,
+        const auto bar = std::upper_bound(report.days.begin(), report.days.end(), *day,
                                           [](QDate d, const DayTally &t) { return d < t.span.first; }) - 1;
-        (row.answered.right ? bar->right : bar->wrong) += 1;
-        rowsOfBar[bar - report.days.begin()].append(row);
-        ActivityTally &tally = tallies[row.answered.activity];
-        tally.activity = row.answered.activity;
-        ++tally.asked;
-        tally.right += row.answered.right ? 1 : 0;
-        ++report.asked;
-        report.right += row.answered.right ? 1 : 0;
+        for (const QuestionCount &count : counts) {
+            bar->right += count.right;
+            bar->wrong += count.asked - count.right;
+            ActivityTally &tally = tallies[count.activity];
+            tally.activity = count.activity;
+            tally.asked += count.asked;
+            tally.right += count.right;
+            QuestionTally &question = questions[{count.activity, count.question}];
+            question.activity = count.activity;
+            question.question = count.question;
+            question.asked += count.asked;
+            question.right += count.right;
+            report.asked += count.asked;
+            report.right += count.right;
+        }
+        bar->practiceMsecs += log.practiceMsecsOn(*day, child);
     }
-    for (qsizetype i = 0; i < report.days.size(); ++i)
-        report.days[i].practiceMsecs = practiceMsecs(rowsOfBar.at(i));
 
     for (ActivityTally tally : std::as_const(tallies)) {
         const auto [asked, right] = previous.value(tally.activity);
@@ -261,35 +225,38 @@ ProgressReport makeReport(const QList<HistoryRow> &rows, Period period, QDate to
         return std::pair(activityRank(a.activity), a.activity) < std::pair(activityRank(b.activity), b.activity);
     });
 
-    report.hardest = hardestQuestions(inSpan);
-    report.streak = streakOn(rows, today);
+    const QList<QuestionTally> wrongly = answeredWrongly(questions);
+    report.hardest = wrongly.mid(0, 10);
+    report.streak = streakOn(log, child, today);
 
     for (const ActivityTally &tally : std::as_const(report.activities)) {
-        // Lowest share first; of equal shares the one practised more says more.
+        // A few answers say little: one slip is no weakness. Lowest share first; of equal
+        // shares the one practised more says more.
+        if (tally.asked < AnswersBeforeAdvice)
+            continue;
         if (!report.weakest || tally.share() < report.weakest->share()
             || (tally.share() == report.weakest->share() && tally.asked > report.weakest->asked))
             report.weakest = tally;
     }
     if (report.weakest) {
-        QList<HistoryRow> ofWeakest;
-        std::copy_if(inSpan.begin(), inSpan.end(), std::back_inserter(ofWeakest),
-                     [&](const HistoryRow &row) { return row.answered.activity == report.weakest->activity; });
-        const QList<QuestionTally> worst = hardestQuestions(ofWeakest, QuestionsAdvised);
-        report.practice = practiceEntry(report.weakest->activity, worst.isEmpty() ? QString() : worst.first().question);
+        const auto worst = std::find_if(wrongly.begin(), wrongly.end(), [&](const QuestionTally &q) {
+            return q.activity == report.weakest->activity;
+        });
+        report.practice = practiceEntry(report.weakest->activity, worst == wrongly.end() ? QString() : worst->question);
     }
     return report;
 }
 
 const CurriculumEntry *practiceEntry(const QString &activity, const QString &hardest)
 {
-    if (activityRank(activity) >= int(activityCatalog().size()))
+    const std::optional<Kind> kind = kindTraining(activity, hardest);
+    if (!kind)
         return nullptr;
-    const Kind kind = kindTraining(activity).value_or(kindOfSum(hardest));
     // The easiest entry of the kind whose numbers reach those of the worst question.
     const int largest = largestNumberIn(hardest);
     const CurriculumEntry *last = nullptr;
     for (const CurriculumEntry &entry : curriculum()) {
-        if (entry.recipe.kind != kind)
+        if (entry.recipe.kind != *kind)
             continue;
         const int reach = entry.recipe.limit > 0 ? entry.recipe.limit : entry.recipe.high;
         if (reach == 0 || reach >= largest)
@@ -301,8 +268,11 @@ const CurriculumEntry *practiceEntry(const QString &activity, const QString &har
 
 QString adviceText(const ProgressReport &report)
 {
-    if (!report.weakest)
+    if (report.asked == 0)
         return u"这段时间还没有答题记录。和孩子一起选一个练习开始吧！"_s;
+    if (!report.weakest)
+        return u"答题还不多：一项练习答满 "_s + QString::number(AnswersBeforeAdvice)
+            + u" 道，才看得出哪项最需要多练。继续加油！"_s;
     const QString name = u"“"_s + activityName(report.weakest->activity) + u"”"_s;
     const QString percent = QString::number(qRound(report.weakest->share() * 100)) + u"%"_s;
     const QString sheet = report.practice

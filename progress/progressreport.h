@@ -24,12 +24,17 @@ struct DaySpan
 };
 
 // The days `period` covers on `today`: this week from Monday, this calendar month, or every
-// day from `firstDay` (the first practice; today when there was none).
+// day from `firstDay` (the first practice; today when there was none or it is later).
 DaySpan periodSpan(Period period, QDate today, QDate firstDay);
 // The span before `current` that a trend compares with: last week, last month; none for All.
 std::optional<DaySpan> previousSpan(Period period, DaySpan current);
 
-// One bar of the daily chart: a day, or a week from its Monday when the span is long.
+// How long a bar of the day chart is: a day while the span is a month at most, then a week
+// from its Monday, a calendar month, a year.
+enum class BarLength { Day, Week, Month, Year };
+BarLength barLengthFor(DaySpan span);
+
+// One bar of the day chart.
 struct DayTally
 {
     DaySpan span;
@@ -49,7 +54,8 @@ struct ActivityTally
     double share() const { return asked > 0 ? double(right) / asked : 0.0; }
 };
 
-// A question of one activity, however often it was asked.
+// A question of one activity: how often it was answered (each try counts) and how often
+// rightly.
 struct QuestionTally
 {
     QString activity;
@@ -59,39 +65,34 @@ struct QuestionTally
     int wrong() const { return asked - right; }
 };
 
+// Answers an activity needs in the period before the advice judges it.
+constexpr int AnswersBeforeAdvice = 5;
+
 // What the progress window shows for one period and child.
 struct ProgressReport
 {
     DaySpan span;
-    QList<DayTally> days;              // the span day by day, week by week beyond a month
+    BarLength barLength = BarLength::Day;
+    QList<DayTally> days;              // the span bar by bar, without gaps
     QList<ActivityTally> activities;   // in the menu's order of the activities
     QList<QuestionTally> hardest;      // the ten most often answered wrongly, worst first
     int streak = 0;                    // days in a row with practice, up to today or yesterday
     int asked = 0;
     int right = 0;
-    std::optional<ActivityTally> weakest;   // the lowest share of right answers
+    // The lowest share of right answers of the activities answered often enough to judge.
+    std::optional<ActivityTally> weakest;
     const CurriculumEntry *practice = nullptr;   // a worksheet entry that trains the weakest
 };
 
-// The rows of one child (any child when `child` is empty), in the order written.
-QList<HistoryRow> rowsOfChild(const QList<HistoryRow> &rows, const std::optional<QString> &child);
-// The names the rows were written under, in order of first use; an empty name is left out.
-QStringList childrenOf(const QList<HistoryRow> &rows);
-
-// The report of `rows` (one child's, or all) for `period` on `today`.
-ProgressReport makeReport(const QList<HistoryRow> &rows, Period period, QDate today);
+// The report of the log's rows of `child` (every row when none) for `period` on `today`.
+ProgressReport makeReport(const HistoryReader &log, const std::optional<QString> &child, Period period,
+                          QDate today);
 
 // Days in a row with practice, ending today, or yesterday while today has none yet.
-int streakOn(const QList<HistoryRow> &rows, QDate today);
-// Time spent answering in `rows`: each answer from its question on screen to the click, at
-// most five minutes (a child who walked away was not practising), answers given together
-// (a sheet) counted once.
-qint64 practiceMsecs(const QList<HistoryRow> &rows);
-// The ten questions answered wrongly most often: most wrong first, then the larger share wrong.
-QList<QuestionTally> hardestQuestions(const QList<HistoryRow> &rows, int count = 10);
+int streakOn(const HistoryReader &log, const std::optional<QString> &child, QDate today);
 
-// A worksheet entry that trains what `weakest` asks, suited to the size of its numbers in
-// `hardest` (its worst question); null for an activity no worksheet trains.
+// A worksheet entry that trains what `activity` asks, suited to the size of the numbers of
+// its worst question `hardest`; null for an activity no worksheet trains.
 const CurriculumEntry *practiceEntry(const QString &activity, const QString &hardest);
 // One sentence of advice for the parent.
 QString adviceText(const ProgressReport &report);

@@ -28,7 +28,7 @@ public:
     QObject *series() override { return nullptr; }
     void showCounts(const QList<ColouredCount> &) override {}
     bool showsNoDataNote() const override { return false; }
-    void showDays(const QList<DayColumn> &) override {}
+    void showDays(const QString &, const QList<DayColumn> &) override {}
     void showShares(const QString &, const QString &, const QList<ShareColumn> &) override {}
 };
 

@@ -53,7 +53,8 @@ class DayChartView
 public:
     virtual ~DayChartView() = default;
     virtual QWidget *widget() = 0;
-    virtual void showDays(const QList<DayColumn> &days) = 0;
+    // `title` says what a column is: a day or a week.
+    virtual void showDays(const QString &title, const QList<DayColumn> &days) = 0;
 };
 
 // One activity of the share chart: its share of right answers in percent, in the period

@@ -15,6 +15,7 @@ const auto kInstalledData = u"../share/abacolo"_s;
 const auto kInstalledModules = u"../lib/abacolo"_s;
 // Only an installed data folder holds the seed scripts.
 const auto kInstalledMark = u"seeds"_s;
+const auto kAnswerLog = u"history.db"_s;
 
 QString withoutTrailingSeparator(QString path)
 {
@@ -48,6 +49,7 @@ DataFolders dataFoldersFor(const QString &programDirectory, const QString &curre
         folders.userData = folders.data;
         folders.modules = QDir::cleanPath(program.filePath(u"plugins"_s));
     }
+    folders.answerLog = folders.userData + u'/' + kAnswerLog;
     return folders;
 }
 
@@ -71,6 +73,11 @@ QString DataDirectory()
 QString UserDataDirectory()
 {
     return dataFolders().userData;
+}
+
+QString AnswerLogFile()
+{
+    return dataFolders().answerLog;
 }
 
 } // namespace abacolo

@@ -13,6 +13,7 @@ struct DataFolders
     bool installed = false;
     QString data;         // skin, movies, seed scripts
     QString userData;     // the table files and anything else the program writes
+    QString answerLog;    // the answer log, "history.db" in userData
     QString modules;      // the program's modules: the movie player, the sound output, the charts
 };
 
@@ -32,5 +33,9 @@ QString DataDirectory();
 // The folder of the user's tables: the data directory from a build folder; installed,
 // $XDG_DATA_HOME/abacolo.
 QString UserDataDirectory();
+
+// The answer log's file. Whoever writes or reads the log asks here, so the progress view
+// always shows what the activities wrote.
+QString AnswerLogFile();
 
 } // namespace abacolo

@@ -106,7 +106,7 @@ int runProgram(int argc, char **argv)
         TableCounters counters;
         TableSession session;
         ScreenDisplay display;
-        HistoryLog answers(clock, dialogs, UserDataDirectory());
+        HistoryLog answers(clock, dialogs);
         ChartModule charts;
         Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers, charts};
         HandlerGate::setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });

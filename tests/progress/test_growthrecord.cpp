@@ -1,6 +1,8 @@
 #include "charts/progresscharts.h"
 #include "progress/growthrecord.h"
 #include "progress/historycsv.h"
+#include "services/activitycatalog.h"
+#include "services/datadirectory.h"
 #include "shell/mainform.h"
 #include "shell/menupanel.h"
 #include "tables/apperror.h"
@@ -15,10 +17,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedBarSeries>
-#include <QBarSeries>
+#include <QBarCategoryAxis>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QHorizontalBarSeries>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 
@@ -39,6 +49,15 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 int visibleGrowthWindows()
@@ -70,6 +89,54 @@ QList<qreal> values(const QBarSet *set)
     return all;
 }
 
+// The shares of one period, in the menu's order of the activities (the chart draws them from
+// the bottom up).
+QList<qreal> sharesOf(const QString &period)
+{
+    for (QBarSet *set : shareBars()) {
+        if (set->label() == period) {
+            QList<qreal> shares = values(set);
+            std::reverse(shares.begin(), shares.end());
+            return shares;
+        }
+    }
+    return {};
+}
+
+QStringList columnLabels(DayChartView *view)
+{
+    const QList<QAbstractAxis *> axes = dynamic_cast<DayChart *>(view)->chart()->axes(Qt::Horizontal);
+    return axes.isEmpty() ? QStringList() : qobject_cast<QBarCategoryAxis *>(axes.first())->categories();
+}
+
+// The texts a chart draws (titles, axis labels, the bars' figures, the legend) with where
+// they lie in the view.
+QList<std::pair<QString, QRectF>> textsOf(QChartView *view)
+{
+    QList<std::pair<QString, QRectF>> texts;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        QString text;
+        if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            text = simple->text();
+        else if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
+            text = rich->toPlainText();
+        if (!text.isEmpty())
+            texts.append({text, item->sceneBoundingRect()});
+    }
+    return texts;
+}
+
+// Writes `times` answers of `activity` on `day` from nine o'clock, the first `right` right.
+QList<HistoryRow> answersOf(QDate day, const QString &activity, int times, int right, const QString &question = u"1+1"_s)
+{
+    QList<HistoryRow> rows;
+    for (int i = 0; i < times; ++i)
+        rows.append(answerAt(day, QTime(9, 0).addSecs(i * 10), activity, question, i < right));
+    return rows;
+}
+
 } // namespace
 
 class GrowthRecordTest : public QObject
@@ -87,6 +154,11 @@ private Q_SLOTS:
     void opensAHundredThousandAnswers();
     void childrenSwitchByName();
     void exportsWhatIsShown();
+    void readsTheLogTheAnswersAreWrittenTo();
+    void weeksFromASundayAreWeeks();
+    void tenHardestInView();
+    void shareFiguresAreReadable();
+    void unreadableRowsAreCounted();
 
 private:
     void open();
@@ -154,23 +226,26 @@ void GrowthRecordTest::showsTheLogOfThisWeek()
     QCOMPARE(values(days[1]), (QList<qreal>{1, 0, 1}));
 
     // Shares of right answers, this week against last week.
-    const QList<QBarSet *> shares = shareBars();
-    QCOMPARE(shares.size(), 2);
-    QCOMPARE(values(shares[0]), (QList<qreal>{100, 33}));   // counting, addition
-    QCOMPARE(values(shares[1]), (QList<qreal>{0, 100}));
-    QCOMPARE(shares[1]->label(), u"上周"_s);
+    QCOMPARE(shareBars().size(), 2);
+    QCOMPARE(sharesOf(u"本周"_s), (QList<qreal>{100, 33}));   // counting, addition
+    QCOMPARE(sharesOf(u"上周"_s), (QList<qreal>{0, 100}));
 
     QTableWidget *hardest = GrowthRecordForm->hardestTable;
     QCOMPARE(hardest->rowCount(), 2);
     // As often wrong, the one never right first.
+    QCOMPARE(hardest->horizontalHeaderItem(2)->text(), u"作答次数"_s);
+    QCOMPARE(hardest->horizontalHeaderItem(3)->text(), u"答错次数"_s);
     QCOMPARE(hardest->item(0, 0)->text(), u"6+7"_s);
-    QCOMPARE(hardest->item(0, 3)->text(), u"0 次"_s);
+    QCOMPARE(hardest->item(0, 2)->text(), u"1"_s);
+    QCOMPARE(hardest->item(0, 3)->text(), u"1"_s);
     QCOMPARE(hardest->item(1, 0)->text(), u"7+8"_s);
     QCOMPARE(hardest->item(1, 1)->text(), u"加法训练"_s);
-    QCOMPARE(hardest->item(1, 2)->text(), u"2 次"_s);
-    QCOMPARE(hardest->item(1, 3)->text(), u"1 次"_s);
+    QCOMPARE(hardest->item(1, 2)->text(), u"2"_s);
+    QCOMPARE(hardest->item(1, 3)->text(), u"1"_s);
 
-    QVERIFY(GrowthRecordForm->adviceLabel->text().startsWith(u"“加法训练”答对的比例最低（33%）"_s));
+    // Three answers of addition are too few to call it the weakest.
+    QVERIFY(GrowthRecordForm->adviceLabel->text().contains(u"答满 5 道"_s));
+    QVERIFY(!GrowthRecordForm->practiceButton->isVisible());
 
     // All days: no period before to compare with.
     click(GrowthRecordForm->allButton);
@@ -182,7 +257,7 @@ void GrowthRecordTest::showsTheLogOfThisWeek()
 
 void GrowthRecordTest::adviceOpensTheWorksheet()
 {
-    writeHistory(GrowthRecordForm->logFile(), {answerAt(Today, QTime(9, 0), u"subtraction"_s, u"9-4"_s, false)});
+    writeHistory(GrowthRecordForm->logFile(), answersOf(Today, u"subtraction"_s, 5, 1, u"9-4"_s));
     open();
     QPushButton *practice = GrowthRecordForm->practiceButton;
     QVERIFY(practice->isVisible());
@@ -250,7 +325,7 @@ void GrowthRecordTest::opensAHundredThousandAnswers()
 
 void GrowthRecordTest::childrenSwitchByName()
 {
-    HistoryLog log(m_world->clock, m_world->dialogs, m_world->dataDir());
+    HistoryLog log(m_world->clock, m_world->dialogs);
     log.record({u"addition"_s, u"1+1"_s, u"2"_s, true, 900});   // before any name
     open();
     QCOMPARE(GrowthRecordForm->childNameBox->currentText(), QString());
@@ -311,10 +386,24 @@ void GrowthRecordTest::exportsWhatIsShown()
         QCOMPARE(back[i].answered.right, shown[i].answered.right);
     }
 
-    const QString pdf = QDir(m_world->dataDir()).filePath(u"本页.pdf"_s);
+    // The PDF is a report on one A4 page whose text can be searched: its title, the summary,
+    // every activity and every hardest question.
+    const QString pdf = QDir(m_world->dataDir()).filePath(u"报告.pdf"_s);
     GrowthRecordForm->exportPdf(pdf);
     QVERIFY(readBytes(pdf).startsWith("%PDF"));
-    QVERIFY(readBytes(pdf).size() > 10'000);
+    const QString info = run(u"pdfinfo"_s, {pdf});
+    QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
+    QVERIFY2(info.contains(u"(A4)"_s), qPrintable(info));
+    // Some characters come back as the radicals of the same glyph: compared in their plain form.
+    const QString text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).normalized(QString::NormalizationForm_KC);
+    QVERIFY2(text.contains(u"小红 · 本月"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"答题 "_s + QString::number(GrowthRecordForm->report().asked) + u" 道"_s), qPrintable(text));
+    for (const ActivityTally &tally : GrowthRecordForm->report().activities)
+        QVERIFY2(text.contains(activityName(tally.activity)), qPrintable(tally.activity));
+    QVERIFY(!GrowthRecordForm->report().hardest.isEmpty());
+    for (const QuestionTally &q : GrowthRecordForm->report().hardest)
+        QVERIFY2(text.contains(q.question), qPrintable(q.question));
+    QVERIFY(!text.contains(u"导出"_s));   // no control of the window
 
     // A folder that cannot be written: a clear message, nothing half written.
     try {
@@ -323,6 +412,102 @@ void GrowthRecordTest::exportsWhatIsShown()
     } catch (const AppError &e) {
         QVERIFY2(e.message().startsWith(u"无法保存表格文件"_s), qPrintable(e.message()));
     }
+}
+
+void GrowthRecordTest::readsTheLogTheAnswersAreWrittenTo()
+{
+    // The program's log, made as the program makes it, is the one the view reads.
+    HistoryLog log(m_world->clock, m_world->dialogs);
+    QCOMPARE(log.filePath(), GrowthRecordForm->logFile());
+    QCOMPARE(QFileInfo(log.filePath()).absolutePath(), QFileInfo(UserDataDirectory() + u"/x"_s).absolutePath());
+    log.record({u"addition"_s, u"1+1"_s, u"2"_s, true, 900});
+    open();
+    QCOMPARE(GrowthRecordForm->report().asked, 1);
+    QVERIFY(m_world->dialogs.shown.isEmpty());
+}
+
+void GrowthRecordTest::weeksFromASundayAreWeeks()
+{
+    // First practice on Sunday 11 January: all days are seven weeks and a half.
+    const QDate sunday(2026, 1, 11);
+    writeHistory(GrowthRecordForm->logFile(), {answerAt(sunday, QTime(9, 0), u"addition"_s, u"1+1"_s, true),
+                                               answerAt(Today, QTime(9, 0), u"addition"_s, u"1+2"_s, true)});
+    open();
+    click(GrowthRecordForm->allButton);
+    const QStringList labels = columnLabels(GrowthRecordForm->dayChart);
+    QCOMPARE(labels.first(), u"1/11起"_s);
+    QCOMPARE(labels.at(1), u"1/12起"_s);
+    QCOMPARE(labels.last(), u"3/2起"_s);
+    QCOMPARE(dynamic_cast<DayChart *>(GrowthRecordForm->dayChart)->chart()->title(), u"每周答题（道）与练习时间（分钟）"_s);
+    click(GrowthRecordForm->weekButton);
+    QCOMPARE(columnLabels(GrowthRecordForm->dayChart).first(), u"3/2"_s);
+    QCOMPARE(dynamic_cast<DayChart *>(GrowthRecordForm->dayChart)->chart()->title(), u"每天答题（道）与练习时间（分钟）"_s);
+}
+
+void GrowthRecordTest::tenHardestInView()
+{
+    QList<HistoryRow> rows;
+    for (int i = 0; i < 12; ++i)
+        rows += answersOf(Today, u"addition"_s, 2, 0, QString::number(i) + u"+9"_s);
+    writeHistory(GrowthRecordForm->logFile(), rows);
+    open();
+    QTableWidget *hardest = GrowthRecordForm->hardestTable;
+    QCOMPARE(hardest->rowCount(), 10);
+    for (int r = 0; r < 10; ++r)
+        QVERIFY2(hardest->viewport()->rect().contains(hardest->visualItemRect(hardest->item(r, 0))), qPrintable(QString::number(r)));
+}
+
+void GrowthRecordTest::shareFiguresAreReadable()
+{
+    // Many activities, this week against last, shares from 13 % to 100 %, two alike.
+    const QStringList activities{u"counting"_s, u"addition"_s, u"subtraction"_s, u"sheet"_s, u"ordering"_s,
+                                 u"colouring"_s, u"clock"_s, u"half"_s, u"times_tables"_s};
+    QList<HistoryRow> rows;
+    for (int i = 0; i < activities.size(); ++i) {
+        rows += answersOf(Today, activities[i], 8, i + 1, u"q"_s);
+        rows += answersOf(Today.addDays(-7), activities[i], 8, std::max(1, 8 - int(i)), u"q"_s);
+    }
+    writeHistory(GrowthRecordForm->logFile(), rows);
+    open();
+    auto *view = dynamic_cast<ShareChart *>(GrowthRecordForm->activityChart);
+    const QList<std::pair<QString, QRectF>> texts = textsOf(view);
+    const QRectF inside = view->scene()->sceneRect();
+    int figures = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const auto &[text, rect] = texts[i];
+        QVERIFY2(inside.contains(rect), qPrintable(text));
+        QVERIFY2(!text.contains(u"…"_s) && !text.contains(u"..."_s), qPrintable(text));
+        static const QRegularExpression figure(u"^\\d+%$"_s);
+        figures += figure.match(text).hasMatch() ? 1 : 0;
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!rect.adjusted(1, 1, -1, -1).intersects(texts[j].second),
+                     qPrintable(text + u" over "_s + texts[j].first));
+    }
+    QCOMPARE(figures, 2 * int(activities.size()));
+}
+
+void GrowthRecordTest::unreadableRowsAreCounted()
+{
+    const QString path = GrowthRecordForm->logFile();
+    writeHistory(path, {answerAt(Today, QTime(9, 0), u"addition"_s, u"1+1"_s, true)});
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"bad"_s);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &at : {u"not a date"_s, QString(u""_s), u"0000-01-01T00:00:00"_s})
+            QVERIFY(query.exec(u"INSERT INTO history (answered_at, activity, question, answer, is_right, msecs_taken)"
+                               " VALUES ('"_s + at + u"', 'addition', '1+1', '3', 0, 1000)"_s));
+    }
+    QSqlDatabase::removeDatabase(u"bad"_s);
+    open();
+    click(GrowthRecordForm->allButton);
+    QCOMPARE(GrowthRecordForm->unreadableRows(), qint64(3));
+    QCOMPARE(GrowthRecordForm->report().asked, 1);
+    QCOMPARE(GrowthRecordForm->report().days.size(), 1);
+    QVERIFY2(GrowthRecordForm->summaryLabel->text().contains(u"另有 3 条记录无法读取"_s),
+             qPrintable(GrowthRecordForm->summaryLabel->text()));
+    QVERIFY(m_world->dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(GrowthRecordTest)

@@ -53,14 +53,14 @@ const QList<Answer> Fixture{
     {{2026, 2, 5}, u"addition"_s, u"4+5"_s, true},
 };
 
-// The fixture written through the answer log itself, one answer a minute from nine o'clock,
-// and read back.
-QList<HistoryRow> fixtureLog(const QString &directory)
+// The fixture written through the answer log itself, one answer a minute from nine o'clock;
+// the log's file.
+QString fixtureLog(const QString &directory)
 {
     FakeClock clock;
     ScriptedDialogs dialogs;
     {
-        HistoryLog log(clock, dialogs, directory);
+        HistoryLog log(clock, dialogs, directory + u"/history.db"_s);
         QDate day;
         QTime time;
         for (const Answer &a : Fixture) {
@@ -72,7 +72,7 @@ QList<HistoryRow> fixtureLog(const QString &directory)
     }
     if (!dialogs.shown.isEmpty())
         qFatal("the fixture log could not be written");
-    return HistoryLog::readRows(directory + u"/history.db"_s);
+    return directory + u"/history.db"_s;
 }
 
 QList<HistoryRow> onDays(const QList<QDate> &days)
@@ -83,6 +83,37 @@ QList<HistoryRow> onDays(const QList<QDate> &days)
     return rows;
 }
 
+// `rows` written to a log of their own in `dir`; its file.
+QString logOf(const QTemporaryDir &dir, const QList<HistoryRow> &rows)
+{
+    const QString path = dir.filePath(u"history.db"_s);
+    writeHistory(path, rows);
+    return path;
+}
+
+// Rows with the given stored times, written as they are.
+void writeTimes(const QString &path, const QStringList &times)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"times"_s);
+    db.setDatabaseName(path);
+    if (!db.open())
+        qFatal("cannot open %s", qPrintable(path));
+    QSqlQuery query(db);
+    for (const QString &time : times) {
+        query.prepare(u"INSERT INTO history (answered_at, activity, question, answer, is_right, msecs_taken)"
+                      " VALUES (?, 'addition', '1+1', '3', 0, 1000)"_s);
+        query.addBindValue(time);
+        if (!query.exec())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    query.finish();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(u"times"_s);
+}
+
+constexpr std::nullopt_t Everyone = std::nullopt;
+
 } // namespace
 
 class ProgressReportTest : public QObject
@@ -91,12 +122,16 @@ class ProgressReportTest : public QObject
 
 private Q_SLOTS:
     void reportOfAFixtureLog();
+    void rowsWithBadTimesAreLeftOutAndCounted_data();
+    void rowsWithBadTimesAreLeftOutAndCounted();
+    void longSpansHaveLongerBars();
     void streak_data();
     void streak();
     void practiceTime_data();
     void practiceTime();
     void adviceNamesTheWeakestAndAWorksheetThatTrainsIt_data();
     void adviceNamesTheWeakestAndAWorksheetThatTrainsIt();
+    void adviceWaitsForEnoughAnswers();
     void emptyLogGivesAnEmptyReport();
     void childrensNamesSplitTheLog();
     void csvRoundTrip();
@@ -107,11 +142,12 @@ private Q_SLOTS:
 void ProgressReportTest::reportOfAFixtureLog()
 {
     QTemporaryDir dir;
-    const QList<HistoryRow> rows = fixtureLog(dir.path());
-    QCOMPARE(rows.size(), Fixture.size());
+    const HistoryReader log(fixtureLog(dir.path()));
+    QCOMPARE(log.unreadableRows(), 0);
 
     // This week: four days, Monday to today.
-    const ProgressReport week = makeReport(rows, Period::Week, Today);
+    const ProgressReport week = makeReport(log, Everyone, Period::Week, Today);
+    QCOMPARE(week.barLength, BarLength::Day);
     QCOMPARE(week.span.first, QDate(2026, 2, 2));
     QCOMPARE(week.span.last, Today);
     QCOMPARE(week.days.size(), 4);
@@ -146,11 +182,12 @@ void ProgressReportTest::reportOfAFixtureLog()
     QCOMPARE(hardest, (QStringList{u"数一数 9 1/0"_s, u"8-5 1/0"_s, u"6-2 1/0"_s, u"7+8 2/1"_s}));
 
     QCOMPARE(week.streak, 7);   // 30 January to 5 February
+    // Only addition was answered often enough to be judged.
     QVERIFY(week.weakest);
-    QCOMPARE(week.weakest->activity, u"counting"_s);
+    QCOMPARE(week.weakest->activity, u"addition"_s);
 
     // This month: from Sunday the 1st, against January.
-    const ProgressReport month = makeReport(rows, Period::Month, Today);
+    const ProgressReport month = makeReport(log, Everyone, Period::Month, Today);
     QCOMPARE(month.span.first, QDate(2026, 2, 1));
     QCOMPARE(month.days.size(), 5);
     QCOMPARE(month.hardest.first().question, u"9-4"_s);
@@ -161,7 +198,7 @@ void ProgressReportTest::reportOfAFixtureLog()
     QCOMPARE(addition->previousShare, std::optional(2.0 / 4));
 
     // Everything: from the first practice, no period before it.
-    const ProgressReport all = makeReport(rows, Period::All, Today);
+    const ProgressReport all = makeReport(log, Everyone, Period::All, Today);
     QCOMPARE(all.span.first, QDate(2026, 1, 20));
     QCOMPARE(all.days.size(), 17);
     QCOMPARE(all.asked, int(Fixture.size()));
@@ -173,7 +210,8 @@ void ProgressReportTest::reportOfAFixtureLog()
     QCOMPARE(all.days[1].asked(), 0);   // 21 January: a day without practice is a bar of its own
 
     // Beyond a month the bars are weeks from Monday.
-    const ProgressReport longer = makeReport(rows, Period::All, QDate(2026, 3, 10));
+    const ProgressReport longer = makeReport(log, Everyone, Period::All, QDate(2026, 3, 10));
+    QCOMPARE(longer.barLength, BarLength::Week);
     QCOMPARE(longer.days.first().span.first, QDate(2026, 1, 20));
     QCOMPARE(longer.days.first().span.last, QDate(2026, 1, 25));
     QCOMPARE(longer.days[1].span.first, QDate(2026, 1, 26));
@@ -206,7 +244,8 @@ void ProgressReportTest::streak()
     QFETCH(QList<QDate>, days);
     QFETCH(QDate, today);
     QFETCH(int, streak);
-    QCOMPARE(streakOn(onDays(days), today), streak);
+    QTemporaryDir dir;
+    QCOMPARE(streakOn(HistoryReader(logOf(dir, onDays(days))), Everyone, today), streak);
 }
 
 void ProgressReportTest::practiceTime_data()
@@ -227,20 +266,31 @@ void ProgressReportTest::practiceTime_data()
         << qint64(25'000);
     QTest::newRow("a long pause counts five minutes")
         << QList{answerAt(day, QTime(10, 0), u"counting"_s, u"数一数 4"_s, true, 3'600'000)} << qint64(300'000);
+    QTest::newRow("a short answer inside a long one")
+        << QList{answerAt(day, QTime(9, 0, 50), u"addition"_s, u"1+1"_s, true, 60'000),
+                 answerAt(day, QTime(9, 0, 55), u"addition"_s, u"1+2"_s, true, 120'000),
+                 answerAt(day, QTime(9, 1, 0), u"addition"_s, u"1+3"_s, true, 1'000)}
+        << qint64(121'000);
+    QTest::newRow("apart, and the day before not counted")
+        << QList{answerAt(day.addDays(-1), QTime(23, 59, 59), u"addition"_s, u"1+1"_s, true, 9'000),
+                 answerAt(day, QTime(9, 0), u"addition"_s, u"1+1"_s, true, 4'000),
+                 answerAt(day, QTime(9, 10), u"addition"_s, u"1+2"_s, true, 6'000)}
+        << qint64(10'000);
 }
 
 void ProgressReportTest::practiceTime()
 {
     QFETCH(QList<HistoryRow>, rows);
     QFETCH(qint64, msecs);
-    QCOMPARE(practiceMsecs(rows), msecs);
+    QTemporaryDir dir;
+    QCOMPARE(HistoryReader(logOf(dir, rows)).practiceMsecsOn(QDate(2026, 3, 2), Everyone), msecs);
 }
 
 void ProgressReportTest::adviceNamesTheWeakestAndAWorksheetThatTrainsIt_data()
 {
     QTest::addColumn<QString>("activity");
     QTest::addColumn<QString>("question");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("kind");       // -1: no worksheet trains it
     QTest::addColumn<int>("reaching");   // the entry's numbers reach at least this
 
     QTest::newRow("addition within 20") << u"addition"_s << u"7+8"_s << int(Kind::Addition) << 15;
@@ -248,6 +298,9 @@ void ProgressReportTest::adviceNamesTheWeakestAndAWorksheetThatTrainsIt_data()
     QTest::newRow("a sheet's subtraction") << u"sheet"_s << u"12-5"_s << int(Kind::Subtraction) << 12;
     QTest::newRow("a sheet's multiplication") << u"sheet"_s << u"3x4"_s << int(Kind::Multiplication) << 4;
     QTest::newRow("counting nine") << u"counting"_s << u"数一数 9"_s << int(Kind::CountPictures) << 9;
+    QTest::newRow("times tables") << u"times_tables"_s << u"6×7"_s << int(Kind::Multiplication) << 42;
+    QTest::newRow("the clock: no sheet") << u"clock"_s << u"认识时间 3:30"_s << -1 << 0;
+    QTest::newRow("comparing: no sheet") << u"comparing"_s << u"7 ○ 9"_s << -1 << 0;
 }
 
 void ProgressReportTest::adviceNamesTheWeakestAndAWorksheetThatTrainsIt()
@@ -257,14 +310,22 @@ void ProgressReportTest::adviceNamesTheWeakestAndAWorksheetThatTrainsIt()
     QFETCH(int, kind);
     QFETCH(int, reaching);
 
+    // Two in five wrong against all right.
     const QDate day(2026, 3, 2);
-    const QList<HistoryRow> rows{
-        answerAt(day, QTime(9, 0), activity, question, false),
-        answerAt(day, QTime(9, 1), activity, question, true),
-        answerAt(day, QTime(9, 2), u"ordering"_s, u"1→5"_s, true),
-    };
-    const ProgressReport report = makeReport(rows, Period::Week, day);
+    QList<HistoryRow> rows;
+    for (int i = 0; i < 5; ++i) {
+        rows.append(answerAt(day, QTime(9, i), activity, question, i >= 2));
+        rows.append(answerAt(day, QTime(10, i), u"ordering"_s, u"1→5"_s, true));
+    }
+    QTemporaryDir dir;
+    const ProgressReport report = makeReport(HistoryReader(logOf(dir, rows)), Everyone, Period::Week, day);
     QCOMPARE(report.weakest->activity, activity);
+    const QString advice = adviceText(report);
+    QVERIFY2(advice.contains(u"“"_s + activityName(activity) + u"”答对的比例最低（60%）"_s), qPrintable(advice));
+    if (kind < 0) {
+        QVERIFY(!report.practice);
+        return;
+    }
     QVERIFY(report.practice);
     QCOMPARE(int(report.practice->recipe.kind), kind);
     const int reach = report.practice->recipe.limit > 0 ? report.practice->recipe.limit : report.practice->recipe.high;
@@ -276,14 +337,92 @@ void ProgressReportTest::adviceNamesTheWeakestAndAWorksheetThatTrainsIt()
         if (int(entry.recipe.kind) == kind)
             QVERIFY((entry.recipe.limit > 0 ? entry.recipe.limit : entry.recipe.high) < reaching);
     }
-    const QString advice = adviceText(report);
-    QVERIFY2(advice.contains(u"“"_s + activityName(activity) + u"”答对的比例最低（50%）"_s), qPrintable(advice));
     QVERIFY2(advice.contains(report.practice->caption), qPrintable(advice));
+}
+
+void ProgressReportTest::adviceWaitsForEnoughAnswers()
+{
+    // One wrong answer of 一半 beside 乘法口诀 at 56 % of 32.
+    const QDate day(2026, 3, 2);
+    QList<HistoryRow> rows{answerAt(day, QTime(8, 0), u"half"_s, u"8 的一半"_s, false)};
+    for (int i = 0; i < 32; ++i)
+        rows.append(answerAt(day, QTime(9, 0).addSecs(i * 30), u"times_tables"_s, u"6×7"_s, i < 18));
+    QTemporaryDir dir;
+    const QString path = logOf(dir, rows);
+    const ProgressReport report = makeReport(HistoryReader(path), Everyone, Period::Week, day);
+    QCOMPARE(report.weakest->activity, u"times_tables"_s);
+    QCOMPARE(int(report.practice->recipe.kind), int(Kind::Multiplication));
+    QVERIFY(adviceText(report).startsWith(u"“乘法口诀”答对的比例最低（56%）"_s));
+
+    // Four answers in all: none is named yet.
+    QTemporaryDir few;
+    const ProgressReport early = makeReport(HistoryReader(logOf(few, rows.mid(0, 4))), Everyone, Period::Week, day);
+    QVERIFY(!early.weakest);
+    QVERIFY(!early.practice);
+    QVERIFY2(adviceText(early).contains(u"答满 5 道"_s), qPrintable(adviceText(early)));
+}
+
+void ProgressReportTest::rowsWithBadTimesAreLeftOutAndCounted_data()
+{
+    QTest::addColumn<QStringList>("times");
+    QTest::newRow("not a date") << QStringList{u"not a date"_s};
+    QTest::newRow("empty") << QStringList{u""_s};
+    QTest::newRow("year zero") << QStringList{u"0000-01-01T00:00:00"_s, u"0000-00-00T00:00:00"_s};
+    QTest::newRow("no such day") << QStringList{u"2026-02-30T09:00:00"_s, u"2026-04-31T09:00:00"_s};
+    QTest::newRow("no such time") << QStringList{u"2026-03-01T25:00:00"_s, u"2026-03-01T09:61:00"_s};
+    QTest::newRow("another form") << QStringList{u"2026-03-01 09:00:00"_s, u"2026-03-01T09:00"_s, u"2026-3-1T09:00:00"_s};
+}
+
+void ProgressReportTest::rowsWithBadTimesAreLeftOutAndCounted()
+{
+    QFETCH(QStringList, times);
+    const QDate day(2026, 3, 2);
+    QTemporaryDir dir;
+    const QString path = logOf(dir, {answerAt(day, QTime(9, 0), u"counting"_s, u"数一数 5"_s, true)});
+    writeTimes(path, times);
+    const HistoryReader log(path);
+    QCOMPARE(log.unreadableRows(), qint64(times.size()));
+    for (Period period : {Period::Week, Period::Month, Period::All}) {
+        const ProgressReport report = makeReport(log, Everyone, period, day);
+        QCOMPARE(report.asked, 1);
+        QCOMPARE(report.activities.size(), 1);
+        QVERIFY(report.hardest.isEmpty());
+    }
+    QCOMPARE(makeReport(log, Everyone, Period::All, day).days.size(), 1);
+    QCOMPARE(log.rows(QDate(1, 1, 1), QDate(9999, 12, 31), Everyone).size(), 1);
+}
+
+void ProgressReportTest::longSpansHaveLongerBars()
+{
+    // A first answer years ago: a bar a year, never one a day for every day since.
+    const QDate today(2026, 3, 2);
+    QTemporaryDir dir;
+    const HistoryReader log(logOf(dir, {answerAt(QDate(1, 1, 1), QTime(9, 0), u"addition"_s, u"1+1"_s, true),
+                                        answerAt(QDate(2025, 12, 31), QTime(9, 0), u"addition"_s, u"1+2"_s, false),
+                                        answerAt(today, QTime(9, 0), u"addition"_s, u"1+3"_s, true)}));
+    const ProgressReport report = makeReport(log, Everyone, Period::All, today);
+    QCOMPARE(report.barLength, BarLength::Year);
+    QCOMPARE(report.days.size(), 2026);
+    QCOMPARE(report.days.first().asked(), 1);
+    QCOMPARE(report.days[2024].wrong, 1);
+    QCOMPARE(report.days.last().span.first, QDate(2026, 1, 1));
+    QCOMPARE(report.days.last().span.last, today);
+    QCOMPARE(report.asked, 3);
+
+    const QList<std::pair<DaySpan, BarLength>> lengths{
+        {{QDate(2026, 1, 1), QDate(2026, 1, 31)}, BarLength::Day},
+        {{QDate(2026, 1, 1), QDate(2026, 2, 1)}, BarLength::Week},
+        {{QDate(2025, 3, 1), QDate(2026, 3, 1)}, BarLength::Week},
+        {{QDate(2024, 3, 1), QDate(2026, 3, 1)}, BarLength::Month},
+        {{QDate(2020, 3, 1), QDate(2026, 3, 1)}, BarLength::Year},
+    };
+    for (const auto &[span, length] : lengths)
+        QCOMPARE(barLengthFor(span), length);
 }
 
 void ProgressReportTest::emptyLogGivesAnEmptyReport()
 {
-    const ProgressReport report = makeReport({}, Period::Month, Today);
+    const ProgressReport report = makeReport(HistoryReader(), Everyone, Period::Month, Today);
     QCOMPARE(report.days.size(), 5);
     for (const DayTally &day : report.days)
         QCOMPARE(day.asked(), 0);
@@ -293,7 +432,7 @@ void ProgressReportTest::emptyLogGivesAnEmptyReport()
     QVERIFY(!report.weakest);
     QVERIFY(!report.practice);
     QVERIFY(adviceText(report).contains(u"还没有答题记录"_s));
-    QCOMPARE(makeReport({}, Period::All, Today).days.size(), 1);
+    QCOMPARE(makeReport(HistoryReader(), Everyone, Period::All, Today).days.size(), 1);
 }
 
 void ProgressReportTest::childrensNamesSplitTheLog()
@@ -313,12 +452,16 @@ void ProgressReportTest::childrensNamesSplitTheLog()
         db.close();
     }
     QSqlDatabase::removeDatabase(u"old"_s);
-    QCOMPARE(HistoryLog::readRows(path).first().child, QString());   // read before any write
+    const QDate all(1, 1, 1);
+    const QDate day(2026, 3, 1);
+    QCOMPARE(HistoryReader(path).rows(all, day, Everyone).first().child, QString());   // read before any write
+    QCOMPARE(HistoryReader(path).children(), QStringList());
     QCOMPARE(HistoryLog::currentChild(path), QString());
 
     FakeClock clock;
+    clock.seconds = QDateTime(day, QTime(10, 0)).toSecsSinceEpoch();
     ScriptedDialogs dialogs;
-    HistoryLog log(clock, dialogs, dir.path());
+    HistoryLog log(clock, dialogs, path);
     log.record({u"addition"_s, u"1+2"_s, u"3"_s, true, 800});
     HistoryLog::setCurrentChild(path, u"小明"_s);
     log.record({u"addition"_s, u"2+2"_s, u"4"_s, true, 800});
@@ -329,15 +472,16 @@ void ProgressReportTest::childrensNamesSplitTheLog()
     QVERIFY(dialogs.shown.isEmpty());
     QCOMPARE(HistoryLog::currentChild(path), u"小明"_s);
 
-    const QList<HistoryRow> rows = HistoryLog::readRows(path);
+    const HistoryReader reader(path);
     QStringList written;
-    for (const HistoryRow &row : rows)
+    for (const HistoryRow &row : reader.rows(all, day, Everyone))
         written.append(row.answered.question + u':' + row.child);
     QCOMPARE(written, (QStringList{u"1+1:"_s, u"1+2:"_s, u"2+2:小明"_s, u"数一数 5:小红"_s, u"3+2:小明"_s}));
-    QCOMPARE(childrenOf(rows), (QStringList{u"小明"_s, u"小红"_s}));
-    QCOMPARE(rowsOfChild(rows, u"小明"_s).size(), 2);
-    QCOMPARE(rowsOfChild(rows, u"小红"_s).size(), 1);
-    QCOMPARE(rowsOfChild(rows, std::nullopt).size(), 5);
+    QCOMPARE(reader.children(), (QStringList{u"小明"_s, u"小红"_s}));
+    QCOMPARE(reader.rows(all, day, u"小明"_s).size(), 2);
+    QCOMPARE(makeReport(reader, u"小明"_s, Period::All, day).asked, 2);
+    QCOMPARE(makeReport(reader, u"小红"_s, Period::All, day).asked, 1);
+    QCOMPARE(makeReport(reader, Everyone, Period::All, day).asked, 5);
 }
 
 void ProgressReportTest::csvRoundTrip()

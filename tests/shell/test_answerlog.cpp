@@ -169,10 +169,16 @@ int writeHistory(const QString &folder, int count, const QString &tag)
 {
     FakeClock clock;
     ScriptedDialogs dialogs;
-    HistoryLog log(clock, dialogs, folder);
+    HistoryLog log(clock, dialogs, folder + u"/history.db"_s);
     for (int i = 0; i < count; ++i)
         log.record({tag, QString::number(i), QString::number(i), true, i});
     return dialogs.shown.isEmpty() ? 0 : 1;
+}
+
+// Every readable row of the log at `path`, in the order written.
+QList<HistoryRow> allRows(const QString &path)
+{
+    return HistoryReader(path).rows(QDate(1, 1, 1), QDate(9999, 12, 31), std::nullopt);
 }
 
 QByteArray readBytes(const QString &path)
@@ -188,7 +194,7 @@ QByteArray historyWithRows()
     FakeClock clock;
     ScriptedDialogs dialogs;
     {
-        HistoryLog log(clock, dialogs, dir.path());
+        HistoryLog log(clock, dialogs, dir.filePath(u"history.db"_s));
         for (int i = 0; i < 3; ++i)
             log.record({u"counting"_s, u"数一数 5"_s, u"5"_s, true, 100});
     }
@@ -208,6 +214,8 @@ private Q_SLOTS:
     void everyActivityReportsItsAnswersOnceItsCueStarted();
     void historyKeepsEveryFieldOnDisk();
     void twoCopiesAnsweringAtOnceLoseNoRow();
+    void aLongReaderNeverBlocksAnotherCopysWrites();
+    void anAnswerThatCannotBeWrittenIsWrittenWithTheNext();
     void damagedHistoryIsReportedOnceAndLeftAsItIs_data();
     void damagedHistoryIsReportedOnceAndLeftAsItIs();
 };
@@ -274,7 +282,7 @@ void AnswerLogTest::historyKeepsEveryFieldOnDisk()
     FakeClock clock;
     clock.seconds = QDateTime(QDate(2026, 5, 4), QTime(9, 41, 7)).toSecsSinceEpoch();
     ScriptedDialogs dialogs;
-    HistoryLog log(clock, dialogs, dir.path());
+    HistoryLog log(clock, dialogs, dir.filePath(u"history.db"_s));
     const QString path = dir.filePath(u"history.db"_s);
     QCOMPARE(log.filePath(), path);
     QVERIFY(!QFile::exists(path));   // made on first use only
@@ -284,8 +292,11 @@ void AnswerLogTest::historyKeepsEveryFieldOnDisk()
     log.record({u"sheet"_s, u"12-5"_s, u"8"_s, false, 61'000});
 
     // Read through a connection of its own while the log is still open: both rows are there.
-    const QList<HistoryRow> rows = HistoryLog::readRows(path);
-    QCOMPARE(rows.size(), 2);
+    // A question an activity had not set yet is written as empty text, not lost.
+    log.record({u"counting"_s, QString(), QString(), false, 0});
+    const QList<HistoryRow> rows = allRows(path);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[2].answered.question, QString(u""_s));
     QCOMPARE(rows[0].answeredAt, QDateTime(QDate(2026, 5, 4), QTime(9, 41, 7)));
     QCOMPARE(rows[0].answered.activity, u"addition"_s);
     QCOMPARE(rows[0].answered.question, u"3+4"_s);
@@ -317,7 +328,7 @@ void AnswerLogTest::twoCopiesAnsweringAtOnceLoseNoRow()
         QCOMPARE(copy->exitCode(), 0);
         delete copy;
     }
-    const QList<HistoryRow> rows = HistoryLog::readRows(dir.filePath(u"history.db"_s));
+    const QList<HistoryRow> rows = allRows(dir.filePath(u"history.db"_s));
     QCOMPARE(rows.size(), 2 * count);
     for (const QString &tag : {u"first"_s, u"second"_s}) {
         QStringList questions;
@@ -329,6 +340,63 @@ void AnswerLogTest::twoCopiesAnsweringAtOnceLoseNoRow()
         for (int i = 0; i < count; ++i)
             QCOMPARE(questions[i], QString::number(i));   // each copy's rows in its order
     }
+}
+
+void AnswerLogTest::aLongReaderNeverBlocksAnotherCopysWrites()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"history.db"_s);
+    FakeClock clock;
+    ScriptedDialogs dialogs;
+    HistoryLog(clock, dialogs, path).record({u"addition"_s, u"1+1"_s, u"2"_s, true, 900});
+
+    // This copy reads, in a transaction left open, while another copy answers.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"reader"_s);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(db.transaction());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(u"SELECT COUNT(*) FROM history"_s));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+
+        QProcess copy;
+        copy.start(QCoreApplication::applicationFilePath(), {u"--write-history"_s, dir.path(), u"8"_s, u"other"_s});
+        QVERIFY(copy.waitForFinished(120'000));
+        QCOMPARE(copy.exitCode(), 0);
+        // The reader still sees what it began with.
+        QVERIFY(query.exec(u"SELECT COUNT(*) FROM history"_s));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+        query.finish();
+        QVERIFY(db.commit());
+    }
+    QSqlDatabase::removeDatabase(u"reader"_s);
+    QCOMPARE(allRows(path).size(), 9);
+}
+
+void AnswerLogTest::anAnswerThatCannotBeWrittenIsWrittenWithTheNext()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"history.db"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"history.db"_s));   // in the way for a while
+    FakeClock clock;
+    clock.seconds = QDateTime(QDate(2026, 5, 4), QTime(9, 0)).toSecsSinceEpoch();
+    ScriptedDialogs dialogs;
+    HistoryLog log(clock, dialogs, path);
+    log.record({u"addition"_s, u"1+1"_s, u"2"_s, true, 900});
+    QCOMPARE(dialogs.errors().size(), 1);
+
+    QVERIFY(QDir(dir.path()).rmdir(u"history.db"_s));
+    clock.seconds += 60;
+    log.record({u"addition"_s, u"1+2"_s, u"3"_s, true, 900});
+    const QList<HistoryRow> rows = allRows(path);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].answered.question, u"1+1"_s);
+    QCOMPARE(rows[0].answeredAt.time(), QTime(9, 0));   // when it was answered
+    QCOMPARE(rows[1].answered.question, u"1+2"_s);
+    QCOMPARE(dialogs.errors().size(), 1);
 }
 
 void AnswerLogTest::damagedHistoryIsReportedOnceAndLeftAsItIs_data()
@@ -381,7 +449,7 @@ void AnswerLogTest::damagedHistoryIsReportedOnceAndLeftAsItIs()
 
     FakeClock clock;
     ScriptedDialogs dialogs;
-    HistoryLog log(clock, dialogs, dir.path());
+    HistoryLog log(clock, dialogs, dir.filePath(u"history.db"_s));
     for (int i = 0; i < 3; ++i)
         log.record({u"counting"_s, u"数一数 6"_s, u"6"_s, true, 900});   // never throws
 

@@ -106,6 +106,7 @@ void TestInstalled::foldersOfBuildAndInstall()
     QCOMPARE(build.data, u"/home/ann/build/app"_s);
     QCOMPARE(build.userData, u"/home/ann/build/app"_s);
     QCOMPARE(build.modules, prefix + u"/bin/plugins"_s);
+    QCOMPARE(build.answerLog, u"/home/ann/build/app/history.db"_s);
 
     // Installed: the seed scripts mark share/abacolo.
     QVERIFY(QDir().mkpath(prefix + u"/share/abacolo/seeds"_s));
@@ -114,6 +115,8 @@ void TestInstalled::foldersOfBuildAndInstall()
     QCOMPARE(installed.data, prefix + u"/share/abacolo"_s);
     QCOMPARE(installed.userData, u"/home/ann/.local/share/abacolo"_s);
     QCOMPARE(installed.modules, prefix + u"/lib/abacolo"_s);
+    // The answers are written to, and the progress view reads, the user's folder.
+    QCOMPARE(installed.answerLog, u"/home/ann/.local/share/abacolo/history.db"_s);
 
     // This test program runs from the build tree, which is not installed.
     QVERIFY(!dataFolders().installed);

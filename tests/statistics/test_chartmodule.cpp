@@ -72,7 +72,7 @@ void ChartModuleTest::withoutTheModuleEachChartSaysWhy()
     QVERIFY(!bars->series());
     bars->showCounts({{1, Qt::red, u"红色"_s}}); // takes them, draws nothing
     QVERIFY(!bars->showsNoDataNote());
-    charts.newDayChart(u"每天"_s, &window)->showDays({{u"3/4"_s, 1, 2, 0.5}});
+    charts.newDayChart(u"每天"_s, &window)->showDays(u"每天"_s, {{u"3/4"_s, 1, 2, 0.5}});
     charts.newShareChart(u"比例"_s, &window)->showShares(u"本周"_s, {}, {{u"加法"_s, 50, 0}});
 }
 
