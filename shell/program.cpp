@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "handwriting/recognisecommand.h"
 #include "services/chartmodule.h"
 #include "services/datadirectory.h"
 #include "services/designfit.h"
@@ -68,6 +69,8 @@ int runProgram(int argc, char **argv)
         return *answered;
     if (isWorksheetCommand(argc, argv))
         return runWorksheetCommand(argc, argv);
+    if (isRecogniseCommand(argc, argv))
+        return runRecogniseCommand(argc, argv);
     // Without TZ the C library reads the zone file again at every local-time conversion;
     // named once, it is read once (reading a long answer log converts thousands of times).
     if (qEnvironmentVariableIsEmpty("TZ"))
