@@ -21,7 +21,7 @@ constexpr double DotSize = 2;
 constexpr double ScribbleDensity = 9;
 // More strokes than any way of writing a digit takes.
 constexpr std::size_t MostStrokes = 6;
-// The best digit must be at least this likely, and likelier than no digit at all.
+// The best digit must be at least this likely.
 constexpr double LeastScore = 0.4;
 constexpr double ListedScore = 0.01;
 
@@ -75,16 +75,20 @@ std::vector<DigitGuess> DigitReader::read(const Ink &ink) const
     if (normalised.empty() || inkDensity(normalised) > ScribbleDensity)
         return {};
     const DigitNet &net = m_net ? *m_net : builtInNet();
+    // The digits' scores among themselves. The network's class for marks that are no digit is
+    // not trusted yet: it also claims cleanly drawn 0s started at the bottom and ruler-straight
+    // 1s, so the rules above decide what is no digit.
     const auto p = net.probabilities(inkFeatures(normalised));
+    const double digits = 1 - p[DigitNet::NoDigit];
     std::vector<DigitGuess> guesses;
-    for (int digit = 0; digit < 10; ++digit) {
-        if (p[std::size_t(digit)] >= ListedScore)
-            guesses.push_back({ digit, p[std::size_t(digit)] });
+    for (int digit = 0; digit < 10 && digits > 0; ++digit) {
+        const double score = p[std::size_t(digit)] / digits;
+        if (score >= ListedScore)
+            guesses.push_back({ digit, score });
     }
     std::stable_sort(guesses.begin(), guesses.end(),
                      [](const DigitGuess &a, const DigitGuess &b) { return a.score > b.score; });
-    if (guesses.empty() || guesses.front().score < LeastScore
-        || guesses.front().score < p[DigitNet::NoDigit])
+    if (guesses.empty() || guesses.front().score < LeastScore)
         return {};
     return guesses;
 }

@@ -26,8 +26,7 @@ public:
     explicit DigitReader(const DigitNet &net);
 
     // The digits the ink could be, best first, each at least 1 % likely; empty when it is no
-    // digit at all: nothing written, a dot, a scribble, or a mark the model finds likelier to
-    // be no digit.
+    // digit at all: nothing written, a dot, a scribble, or a mark no digit is likely for.
     std::vector<DigitGuess> read(const Ink &ink) const;
 
 private:
