@@ -45,7 +45,7 @@ QByteArray written(const abacolo::Ink &ink)
     QByteArray text;
     for (const abacolo::Stroke &stroke : ink) {
         for (const abacolo::InkPoint &p : stroke)
-            text += QByteArray::number(p.x, 'f', 1) + ',' + QByteArray::number(p.y, 'f', 1) + ' ';
+            text += QByteArray::number(p.x, 'g', 17) + ',' + QByteArray::number(p.y, 'g', 17) + ' ';
         text += '\n';
     }
     return text;
