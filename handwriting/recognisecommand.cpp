@@ -39,16 +39,7 @@ bool copyOut(std::FILE *answers)
 
 } // namespace
 
-bool isRecogniseCommand(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--recognise") == 0)
-            return true;
-    }
-    return false;
-}
-
-int runRecogniseCommand(int argc, char **argv)
+int runRecogniseCommand(int argc, const char *const *argv)
 {
     if (argc != 3 || std::strcmp(argv[1], "--recognise") != 0)
         return fail(u"用法：abacolo --recognise 文件（“-”表示标准输入）"_s, Wrong);

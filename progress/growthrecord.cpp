@@ -6,6 +6,7 @@
 #include "services/datadirectory.h"
 #include "services/services.h"
 #include "tables/apperror.h"
+#include "tables/exportfile.h"
 #include "toolkit/controlsheet.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
@@ -14,6 +15,7 @@
 #include "worksheets/curriculum.h"
 #include "worksheets/worksheetpreview.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +32,6 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -483,11 +484,12 @@ void TGrowthRecordForm::exportCsv(const QString &path) const
 
 void TGrowthRecordForm::exportPdf(const QString &path)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw AppError(u"无法写入 PDF 文件 “"_s + path + u"”"_s);
+    if (const QString refusal = exportRefusal(path, ExportKind::Pdf); !refusal.isEmpty())
+        throw AppError(refusal);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&out);
+        QPdfWriter pdf(&bytes);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Portrait);
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -497,12 +499,11 @@ void TGrowthRecordForm::exportPdf(const QString &path)
         pdf.setCreator(u"成长记录"_s);
         QPainter painter;
         if (!painter.begin(&pdf))
-            throw AppError(u"无法写入 PDF 文件 “"_s + path + u"”"_s);
+            throw AppError(u"无法写入文件 “"_s + path + u"”：无法生成 PDF"_s);
         paintReport(painter, painter.viewport());
         painter.end();
     }
-    if (!out.commit())
-        throw AppError(u"无法写入 PDF 文件 “"_s + path + u"”"_s);
+    writeExportFile(path, ExportKind::Pdf, bytes.data());
 }
 
 void TGrowthRecordForm::paintReport(QPainter &painter, const QRect &page) const

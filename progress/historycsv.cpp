@@ -3,8 +3,8 @@
 #include "progress/progressreport.h"
 #include "services/activitycatalog.h"
 #include "tables/apperror.h"
+#include "tables/exportfile.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -20,8 +20,43 @@ const auto TimeFormat = u"yyyy-MM-dd HH:mm:ss"_s;
 const auto Right = u"对"_s;
 const auto Wrong = u"错"_s;
 
-QString field(const QString &text)
+// A spreadsheet runs a cell that begins like a formula; such a cell is written after an
+// apostrophe, which spreadsheets take as "text follows", and read back without it. A cell
+// that itself begins with an apostrophe before such a start gains one more, so every text
+// comes back as it was.
+bool needsMark(QStringView text)
 {
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u'\'')
+        ++first;
+    if (first == text.size())
+        return false;
+    switch (text.at(first).unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString asText(const QString &text)
+{
+    return needsMark(text) ? u'\'' + text : text;
+}
+
+QString fromText(const QString &cell)
+{
+    return cell.startsWith(u'\'') && needsMark(QStringView(cell).mid(1)) ? cell.mid(1) : cell;
+}
+
+QString field(const QString &cell)
+{
+    const QString text = asText(cell);
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;
@@ -115,15 +150,15 @@ QList<HistoryRow> rowsFromCsv(const QByteArray &csv)
         row.answeredAt = QDateTime::fromString(f.at(0), TimeFormat);
         if (!row.answeredAt.isValid())
             unreadable(r, u"时间 “"_s + f.at(0) + u"” 不对"_s);
-        row.child = f.at(1);
-        row.answered.activity = f.at(3);
-        row.answered.question = f.at(4);
-        row.answered.answer = f.at(5);
+        row.child = fromText(f.at(1));
+        row.answered.activity = fromText(f.at(3));
+        row.answered.question = fromText(f.at(4));
+        row.answered.answer = fromText(f.at(5));
         if (f.at(6) != Right && f.at(6) != Wrong)
             unreadable(r, u"对错一栏应是 “对” 或 “错”"_s);
         row.answered.right = f.at(6) == Right;
         bool ok = false;
-        row.answered.msecsTaken = f.at(7).toLongLong(&ok);
+        row.answered.msecsTaken = fromText(f.at(7)).toLongLong(&ok);
         if (!ok)
             unreadable(r, u"用时 “"_s + f.at(7) + u"” 不是整数"_s);
         rows.append(row);
@@ -133,9 +168,7 @@ QList<HistoryRow> rowsFromCsv(const QByteArray &csv)
 
 void saveHistoryCsv(const QString &path, const QList<HistoryRow> &rows)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(historyCsv(rows)) < 0 || !file.commit())
-        throw AppError(u"无法保存表格文件 “"_s + path + u"”："_s + file.errorString());
+    writeExportFile(path, ExportKind::Csv, historyCsv(rows));
 }
 
 } // namespace abacolo

@@ -1,8 +1,10 @@
 #include "services/chartmodule.h"
 
 #include "services/datadirectory.h"
+#include "tables/apperror.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPluginLoader>
 
@@ -48,8 +50,12 @@ ChartFactory *ChartModule::module()
         // The charts made stay for the rest of the run, and with them their code.
         loader.setLoadHints(QLibrary::PreventUnloadHint);
         m_module = qobject_cast<ChartFactory *>(loader.instance());
-        if (!m_module)
-            m_error = loader.errorString();
+        if (!m_module) {
+            reportDetail(loader.errorString());
+            const QString file = QDir::toNativeSeparators(m_path);
+            m_error = QFileInfo::exists(m_path) ? u"模块文件 “"_s + file + u"” 无法载入，可能已损坏或与程序的版本不符。"_s
+                                                : u"找不到模块文件 “"_s + file + u"”。"_s;
+        }
     }
     return m_module;
 }

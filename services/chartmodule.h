@@ -20,8 +20,8 @@ public:
     DayChartView *newDayChart(const QString &title, QWidget *parent) override;
     ShareChartView *newShareChart(const QString &title, QWidget *parent) override;
 
-    // Why the module could not be loaded; empty until a chart has been asked for, and when
-    // it was loaded.
+    // Why the module could not be loaded, in Chinese (the loader's own words go to the standard
+    // error); empty until a chart has been asked for, and when it was loaded.
     QString error() const { return m_error; }
 
 private:

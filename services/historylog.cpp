@@ -68,7 +68,7 @@ QSqlDatabase openFile(const QString &path, const QString &connection, bool creat
     db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT="_s
                          + QString::number(kBusyTimeoutMs));
     if (!db.open())
-        throw AppError(u"答题记录文件 “"_s + kFileName + u"” 无法打开："_s + db.lastError().text());
+        throw AppError(u"答题记录文件 “"_s + kFileName + u"” 无法打开："_s + engineFailureCause(db.lastError()));
     return db;
 }
 
@@ -126,7 +126,7 @@ enum class Access { Read, Write };
     if (code == u"11"_s || code == u"26"_s) // SQLITE_CORRUPT, SQLITE_NOTADB
         throw AppError(damaged());
     throw AppError(u"答题记录文件 “"_s + kFileName + (access == Access::Read ? u"” 无法读取："_s : u"” 无法写入："_s)
-                   + error.text());
+                   + engineFailureCause(error));
 }
 
 void exec(QSqlQuery &query, const QString &sql, Access access = Access::Write)

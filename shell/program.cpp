@@ -1,6 +1,5 @@
 #include "shell/program.h"
 
-#include "handwriting/recognisecommand.h"
 #include "services/chartmodule.h"
 #include "services/datadirectory.h"
 #include "services/designfit.h"
@@ -24,10 +23,10 @@
 #include "shell/userdata.h"
 #include "shell/windowset.h"
 #include "tables/apperror.h"
+#include "tables/exportfile.h"
 #include "tables/tables.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlers.h"
-#include "worksheets/worksheetcommand.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -35,6 +34,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTranslator>
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -65,12 +65,8 @@ void showFatal(const QString &text)
 
 int runProgram(int argc, char **argv)
 {
-    if (const std::optional<int> answered = answerCommandLine(argc, argv, stdout))
+    if (const std::optional<int> answered = answerCommandLine(argc, argv, stdout, stderr))
         return *answered;
-    if (isWorksheetCommand(argc, argv))
-        return runWorksheetCommand(argc, argv);
-    if (isRecogniseCommand(argc, argv))
-        return runRecogniseCommand(argc, argv);
     // Without TZ the C library reads the zone file again at every local-time conversion;
     // named once, it is read once (reading a long answer log converts thousands of times).
     if (qEnvironmentVariableIsEmpty("TZ"))
@@ -78,6 +74,10 @@ int runProgram(int argc, char **argv)
     traceStartupStep("program begins");
     growStartupHeap();
     prepareWindowingSystem();
+    if (const QString missing = missingDisplay(argc, argv); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", missing.toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
     traceStartupStep("application made");
     // SIGINT, SIGTERM and SIGHUP end the event loop, so the program ends the normal way: the
@@ -120,6 +120,7 @@ int runProgram(int argc, char **argv)
         if (const QStringList problems = prepareUserData(); !problems.isEmpty())
             dialogs.showError(problems.join(u'\n'));
         Table::setDefaultDirectory(UserDataDirectory());
+        protectFromExports({DataDirectory(), UserDataDirectory()});
         traceStartupStep("services made");
         WindowSet windows(services);
         // Qt asks to polish every new control from the event loop, before the main window's
@@ -142,7 +143,8 @@ int runProgram(int argc, char **argv)
     } catch (const AppError &e) {
         showFatal(e.message());
     } catch (const std::exception &e) {
-        showFatal(QString::fromUtf8(e.what()));
+        reportDetail(QString::fromLocal8Bit(e.what()));
+        showFatal(u"程序出错，无法继续运行。"_s);
     } catch (...) {
         showFatal(QString());
     }

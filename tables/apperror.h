@@ -7,7 +7,8 @@
 namespace abacolo {
 
 // The one error type the program raises. Its text is shown to the user as it stands,
-// so it is written in Chinese.
+// so it is written in Chinese, whole: the engine's or the system's own words go to
+// reportDetail().
 class AppError : public std::exception
 {
 public:
@@ -23,5 +24,9 @@ private:
     QString m_message;
     QByteArray m_utf8;
 };
+
+// Writes the engine's or the system's own words about a failure to the standard error, for
+// whoever helps the parent; they are never shown in a window.
+void reportDetail(const QString &detail);
 
 } // namespace abacolo

@@ -632,6 +632,28 @@ Field Table::fieldByName(const QString &name)
     fail(u"表格 “"_s + m_tableName + u"” 中没有字段 “"_s + name + u"”"_s);
 }
 
+QVariantList Table::fieldValues(const QString &name, int limit) const
+{
+    requireActive();
+    const Engine &e = *m_engine;
+    const auto found = std::find_if(e.fields.cbegin(), e.fields.cend(), [&name](const QString &field) {
+        return field.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (found == e.fields.cend())
+        fail(u"表格 “"_s + m_tableName + u"” 中没有字段 “"_s + name + u"”"_s);
+    QSqlQuery query(e.db());
+    query.setForwardOnly(true);
+    // cppcheck-suppress ignoredReturnErrorCode ; a failed prepare makes the exec below fail, and that is checked
+    query.prepare(u"SELECT "_s + quoted(*found) + u" FROM "_s + quoted(e.table) + u" ORDER BY rowid LIMIT ?"_s);
+    query.addBindValue(std::max(limit, 0));
+    if (!query.exec())
+        failSql(u"读取"_s, query.lastError());
+    QVariantList values;
+    while (query.next())
+        values.append(query.isNull(0) ? QVariant() : query.value(0));
+    return values;
+}
+
 Field Table::field(int position)
 {
     requireActive();
@@ -704,38 +726,41 @@ void Field::setAsString(const QString &value)
     setAsVariant(value);
 }
 
-QString engineFailureText(const QString &tableName, const QString &doing, const QSqlError &error)
+QString engineFailureCause(const QSqlError &error)
 {
+    // The engine's own words, for whoever helps the parent.
+    reportDetail(error.text() + u" ("_s + error.nativeErrorCode() + u')');
     if (isBusy(error))
-        return u"表格 “"_s + tableName + u"” 正被其他程序使用，请稍后再试"_s;
+        return u"文件正被其他程序使用，请稍后再试"_s;
     // The primary result code is the low byte of an extended one.
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
-    QString cause;
     switch (numeric ? code : -1) {
+    case 1: // SQLITE_ERROR: a statement the file's tables cannot answer
+        return u"文件里的表与程序所需的不符（可能来自别的程序或别的版本）"_s;
     case 8: // SQLITE_READONLY
-        cause = u"表格文件或它所在的文件夹是只读的，请允许写入后再试"_s;
-        break;
+        return u"文件或它所在的文件夹是只读的，请允许写入后再试"_s;
     case 13: // SQLITE_FULL
-        cause = u"磁盘已满，请腾出空间后再试"_s;
-        break;
+        return u"磁盘已满，请腾出空间后再试"_s;
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
-        cause = u"表格文件已损坏"_s;
-        break;
+        return u"文件已损坏"_s;
     case 14: // SQLITE_CANTOPEN
-        cause = u"无法打开表格文件：文件或它所在的文件夹不能访问"_s;
-        break;
+        return u"文件或它所在的文件夹不能访问"_s;
     case 10: // SQLITE_IOERR
-        cause = u"读写磁盘时出错：磁盘可能已满、已拔出或有故障"_s;
-        break;
+        return u"读写磁盘时出错：磁盘可能已满、已拔出或有故障"_s;
     default:
-        cause = u"常见原因：文件或所在文件夹是只读的、磁盘已满、文件正被其他程序使用，或文件已损坏"_s;
-        break;
+        return u"常见原因：文件或所在文件夹是只读的、磁盘已满、文件正被其他程序使用，或文件已损坏"_s;
     }
-    // The engine's own words, for whoever helps the parent.
-    return u"表格 “"_s + tableName + u"” "_s + doing + u"失败。"_s + cause + u"。\n（详细信息："_s
-        + error.text() + u"）"_s;
+}
+
+QString engineFailureText(const QString &tableName, const QString &doing, const QSqlError &error)
+{
+    if (isBusy(error)) {
+        engineFailureCause(error);
+        return u"表格 “"_s + tableName + u"” 正被其他程序使用，请稍后再试"_s;
+    }
+    return u"表格 “"_s + tableName + u"” "_s + doing + u"失败。"_s + engineFailureCause(error) + u"。"_s;
 }
 
 // ---- Making table files ------------------------------------------------------------------
@@ -758,8 +783,10 @@ bool createTableFile(const QString &filePath, const QString &sqlScript, const QS
         QTemporaryFile temporary(QFileInfo(filePath).absolutePath() + u"/."_s + name
                                  + u".seed-XXXXXX"_s);
         temporary.setAutoRemove(false);
-        if (!temporary.open())
-            return failed(u"无法创建表格文件 “"_s + name + u"”："_s + temporary.errorString());
+        if (!temporary.open()) {
+            reportDetail(temporary.fileTemplate() + u": "_s + temporary.errorString());
+            return failed(u"无法创建表格文件 “"_s + name + u"”：无法在它的文件夹里建立文件（没有写入权限、磁盘已满或文件夹不存在）"_s);
+        }
         temporaryPath = temporary.fileName();
     }
     struct Remover
@@ -784,13 +811,13 @@ bool createTableFile(const QString &filePath, const QString &sqlScript, const QS
         auto run = [&](QSqlQuery &query, const QString &sql) {
             if (query.exec(sql))
                 return true;
-            why = u"表格文件 “"_s + name + u"” 的脚本出错："_s + query.lastError().text()
-                + u"\n"_s + sql;
+            reportDetail(query.lastError().text() + u"\n"_s + sql);
+            why = u"表格文件 “"_s + name + u"” 的脚本出错："_s + engineFailureCause(query.lastError());
             return false;
         };
         auto build = [&] {
             if (!db.open()) {
-                why = u"无法创建表格文件 “"_s + name + u"”："_s + db.lastError().text();
+                why = u"无法创建表格文件 “"_s + name + u"”："_s + engineFailureCause(db.lastError());
                 return false;
             }
             QSqlQuery query(db);
@@ -821,7 +848,7 @@ bool createTableFile(const QString &filePath, const QString &sqlScript, const QS
             query.addBindValue(QString::fromLatin1(salt.toHex()));
             query.addBindValue(QString::fromLatin1(passwordDigest(salt, password)));
             if (!query.exec()) {
-                why = u"无法写入表格文件 “"_s + name + u"”："_s + query.lastError().text();
+                why = u"无法写入表格文件 “"_s + name + u"”："_s + engineFailureCause(query.lastError());
                 return false;
             }
             return run(query, u"COMMIT"_s);
@@ -848,9 +875,10 @@ bool createTableFileFromScript(const QString &filePath, const QString &scriptPat
 {
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        reportDetail(scriptPath + u": "_s + script.errorString());
         if (error)
             *error = u"无法读取表格脚本 “"_s + QDir::toNativeSeparators(scriptPath) + u"”："_s
-                + script.errorString();
+                + (script.exists() ? u"没有读取权限或它不是普通文件"_s : u"文件不存在"_s);
         return false;
     }
     return createTableFile(filePath, QString::fromUtf8(script.readAll()), password, error);

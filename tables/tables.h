@@ -90,6 +90,9 @@ public:
     bool editing() const;
 
     Field fieldByName(const QString &name);  // case-insensitive
+    // The field `name` (case-insensitive) of the first `limit` records in order, read in one
+    // pass, the current record left where it is; an unposted edit is not among them.
+    QVariantList fieldValues(const QString &name, int limit) const;
     Field field(int position);               // first field = 1
     QStringList fieldNames() const;
 
@@ -120,8 +123,10 @@ private:
     QString m_openFailure; // why the last open failed, for the error of a later use
 };
 
-// The Chinese text of a failure of the table engine while `doing` (打开, 读取, 保存 …): the
-// likely cause in words a parent understands, then the engine's own text.
+// The likely cause of a failure of the engine, in words a parent understands; the engine's own
+// text goes to the standard error (reportDetail), never into the message.
+QString engineFailureCause(const QSqlError &error);
+// The Chinese text of a failure of the table engine while `doing` (打开, 读取, 保存 …).
 QString engineFailureText(const QString &tableName, const QString &doing, const QSqlError &error);
 
 // One edit of a table's current record: begins it (taking the file's write lock), post()

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QVector>
+#include <new>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace abacolo {
 
@@ -63,8 +66,12 @@ void HandlerGate::guard(const std::function<void()> &fn)
         fn();
     } catch (const AppError &e) {
         report(e.message());
+    } catch (const std::bad_alloc &) {
+        reportDetail(u"out of memory"_s);
+        report(u"内存不足，这一步没有完成。请关闭其他程序后再试。"_s);
     } catch (const std::exception &e) {
-        report(QString::fromUtf8(e.what()));
+        reportDetail(QString::fromLocal8Bit(e.what()));
+        report(u"程序出错，这一步没有完成。"_s);
     } catch (...) {
         report(QString());
     }

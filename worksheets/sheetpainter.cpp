@@ -3,12 +3,14 @@
 #include "worksheets/sheetfont.h"
 #include "worksheets/worksheet.h"
 
-#include <QFileInfo>
+#include "tables/apperror.h"
+#include "tables/exportfile.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -534,13 +536,15 @@ void preparePrinter(QPrinter *printer, const Worksheet &sheet)
 
 bool saveWorksheetPdf(const Worksheet &sheet, const QString &file, QString *error)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = u"无法写入文件 %1：%2"_s.arg(QFileInfo(file).absoluteFilePath(), out.errorString());
+    // Refused before the painting, which takes a while; checked again as the file is written.
+    if (const QString refusal = exportRefusal(file, ExportKind::Pdf); !refusal.isEmpty()) {
+        *error = refusal;
         return false;
     }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&out);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -548,8 +552,10 @@ bool saveWorksheetPdf(const Worksheet &sheet, const QString &file, QString *erro
         writer.setCreator(u"Abacolo"_s);
         paintWorksheet(sheet, &writer);
     }
-    if (!out.commit()) {
-        *error = u"无法写入文件 %1：%2"_s.arg(QFileInfo(file).absoluteFilePath(), out.errorString());
+    try {
+        writeExportFile(file, ExportKind::Pdf, pdf.data());
+    } catch (const AppError &e) {
+        *error = e.message();
         return false;
     }
     return true;

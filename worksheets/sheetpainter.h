@@ -19,8 +19,8 @@ void paintWorksheet(const Worksheet &sheet, QPagedPaintDevice *device);
 // Sets a printer up for sheets: A4 portrait, the paper's whole area ours.
 void preparePrinter(QPrinter *printer, const Worksheet &sheet);
 
-// Writes a sheet as a PDF file; the file appears complete or not at all. On failure returns
-// false with a Chinese message in `error`.
+// Writes a sheet as a PDF file, only where an export may write (exportfile.h); the file
+// appears complete or not at all. On failure returns false with a Chinese message in `error`.
 bool saveWorksheetPdf(const Worksheet &sheet, const QString &file, QString *error);
 
 } // namespace abacolo

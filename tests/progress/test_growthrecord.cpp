@@ -410,7 +410,7 @@ void GrowthRecordTest::exportsWhatIsShown()
         GrowthRecordForm->exportCsv(u"/nonexistent-folder/导出.csv"_s);
         QFAIL("exported");
     } catch (const AppError &e) {
-        QVERIFY2(e.message().startsWith(u"无法保存表格文件"_s), qPrintable(e.message()));
+        QVERIFY2(e.message().startsWith(u"无法写入文件"_s), qPrintable(e.message()));
     }
 }
 

@@ -2,10 +2,13 @@
 #include "progress/progressreport.h"
 #include "services/activitycatalog.h"
 #include "tables/apperror.h"
+#include "tables/exportfile.h"
 #include "tests/support/fakes.h"
 #include "tests/support/historyfixture.h"
 #include "worksheets/curriculum.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -137,6 +140,10 @@ private Q_SLOTS:
     void csvRoundTrip();
     void csvThatIsNotOursIsRefused_data();
     void csvThatIsNotOursIsRefused();
+    void csvFormulaStartsAreText_data();
+    void csvFormulaStartsAreText();
+    void csvHostileOutputs_data();
+    void csvHostileOutputs();
 };
 
 void ProgressReportTest::reportOfAFixtureLog()
@@ -546,6 +553,104 @@ void ProgressReportTest::csvThatIsNotOursIsRefused()
     } catch (const AppError &e) {
         QVERIFY2(e.message().contains(message), qPrintable(e.message()));
     }
+}
+
+void ProgressReportTest::csvFormulaStartsAreText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell"); // as written, before the quoting of commas and quotes
+
+    QTest::newRow("=") << u"=1+1"_s << u"'=1+1"_s;
+    QTest::newRow("+") << u"+1+1"_s << u"'+1+1"_s;
+    QTest::newRow("-") << u"-2+3"_s << u"'-2+3"_s;
+    QTest::newRow("@") << u"@SUM(1,2)"_s << u"'@SUM(1,2)"_s;
+    QTest::newRow("a command") << u"=CMD|\"/c calc\"!A1"_s << u"'=CMD|\"/c calc\"!A1"_s;
+    QTest::newRow("tab") << u"\t=1"_s << u"'\t=1"_s;
+    QTest::newRow("carriage return") << u"\r=1"_s << u"'\r=1"_s;
+    QTest::newRow("an apostrophe before =") << u"'=1"_s << u"''=1"_s;
+    QTest::newRow("two apostrophes before =") << u"''=1"_s << u"'''=1"_s;
+    QTest::newRow("an apostrophe alone") << u"'plain"_s << u"'plain"_s;
+    QTest::newRow("a sign inside") << u"1-2"_s << u"1-2"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void ProgressReportTest::csvFormulaStartsAreText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+
+    HistoryRow row = answerAt(QDate(2026, 3, 2), QTime(9, 0), u"addition"_s, text, false, 5, text);
+    row.answered.answer = text;
+    const QByteArray csv = historyCsv({row});
+    // The cell as it stands in the file, quoted where a comma, quote or line break needs it.
+    QString written = cell;
+    if (cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\r')) {
+        written.replace(u"\""_s, u"\"\""_s);
+        written = u'"' + written + u'"';
+    }
+    const QString line = u"2026-03-02 09:00:00,"_s + written + u",加法训练,addition,"_s + written + u','
+        + written + u",错,5\r\n"_s;
+    QVERIFY2(QString::fromUtf8(csv).endsWith(line), qPrintable(QString::fromUtf8(csv)));
+
+    const QList<HistoryRow> back = rowsFromCsv(csv);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.first().child, text);
+    QCOMPARE(back.first().answered.question, text);
+    QCOMPARE(back.first().answered.answer, text);
+}
+
+void ProgressReportTest::csvHostileOutputs_data()
+{
+    QTest::addColumn<QString>("target"); // in a fresh folder; data/ is the program's
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the full device") << u"/dev/full"_s << u"设备"_s;
+    QTest::newRow("a folder") << u"data"_s << u"这是一个文件夹"_s;
+    QTest::newRow("a table of the program") << u"data/sys.db"_s << u"程序自己的数据文件"_s;
+    QTest::newRow("a link to the answer log") << u"log-link.csv"_s << u"指向程序数据文件夹的链接"_s;
+    QTest::newRow("a table named .csv") << u"table.csv"_s << u"不是 表格文件（CSV）"_s;
+    QTest::newRow("a text file not named .csv") << u"notes.txt"_s << u"不是 表格文件（CSV）"_s;
+    QTest::newRow("a spreadsheet over a spreadsheet") << u"old.csv"_s << QString();
+}
+
+void ProgressReportTest::csvHostileOutputs()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    auto write = [&dir](const QString &name, const QByteArray &bytes) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const QByteArray table = QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\1');
+    QVERIFY(dir.mkdir(u"data"_s));
+    QVERIFY(write(u"data/sys.db"_s, table) && write(u"data/history.db"_s, table) && write(u"table.csv"_s, table));
+    QVERIFY(write(u"notes.txt"_s, "notes\n") && write(u"old.csv"_s, "a,b\r\n1,2\r\n"));
+    QVERIFY(QFile::link(dir.filePath(u"data/history.db"_s), dir.filePath(u"log-link.csv"_s)));
+    protectFromExports({dir.filePath(u"data"_s)});
+    const auto unprotect = qScopeGuard([] { protectFromExports({}); });
+
+    const QString path = target.startsWith(u'/') ? target : dir.filePath(target);
+    QFile file(path);
+    const QByteArray before = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    const QList<HistoryRow> rows{answerAt(QDate(2026, 3, 2), QTime(9, 0), u"addition"_s, u"=1+1"_s, true, 5)};
+    try {
+        saveHistoryCsv(path, rows);
+        QVERIFY2(message.isEmpty(), "written");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(rowsFromCsv(file.readAll()).size(), 1);
+    } catch (const AppError &e) {
+        QVERIFY2(!message.isEmpty(), qPrintable(e.message()));
+        QVERIFY2(e.message().startsWith(u"无法写入文件 “"_s) && e.message().contains(message), qPrintable(e.message()));
+        if (QFileInfo(path).isFile()) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+    }
+    QCOMPARE(dir.entryList(QDir::Hidden | QDir::Files).filter(u".csv."_s), QStringList());
 }
 
 QTEST_MAIN(ProgressReportTest)

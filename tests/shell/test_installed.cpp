@@ -10,10 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
+#include <array>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -51,8 +55,20 @@ const QByteArray CountsScript = "CREATE TABLE sys (num INTEGER);\nINSERT INTO sy
 struct Answer
 {
     std::optional<int> code;
-    QString text;
+    QString out;
+    QString err;
 };
+
+QString readBack(std::FILE *file)
+{
+    std::rewind(file);
+    QByteArray text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, qsizetype(n));
+    std::fclose(file);
+    return QString::fromUtf8(text);
+}
 
 Answer answerFor(QList<QByteArray> arguments)
 {
@@ -61,15 +77,11 @@ Answer answerFor(QList<QByteArray> arguments)
     for (const QByteArray &argument : std::as_const(arguments))
         argv.append(argument.constData());
     std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
     Answer answer;
-    answer.code = answerCommandLine(int(argv.size()), argv.constData(), out);
-    std::rewind(out);
-    QByteArray text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-        text.append(buffer, qsizetype(n));
-    std::fclose(out);
-    answer.text = QString::fromUtf8(text);
+    answer.code = answerCommandLine(int(argv.size()), argv.constData(), out, err);
+    answer.out = readBack(out);
+    answer.err = readBack(err);
     return answer;
 }
 
@@ -86,6 +98,9 @@ private Q_SLOTS:
     void seedingProblemsAreReported();
     void commandLine_data();
     void commandLine();
+    void helpNamesEveryOptionAndTheFiles();
+    void aMissingDisplayIsToldNotAborted_data();
+    void aMissingDisplayIsToldNotAborted();
     void windowingPlatform_data();
     void windowingPlatform();
     void designFit_data();
@@ -202,35 +217,104 @@ void TestInstalled::seedingProblemsAreReported()
 void TestInstalled::commandLine_data()
 {
     QTest::addColumn<QList<QByteArray>>("arguments");
-    QTest::addColumn<bool>("ends");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("no arguments: the program starts") << QList<QByteArray>{} << false << QString();
+    QTest::addColumn<int>("code");           // -1: the program starts
+    QTest::addColumn<QString>("out");        // what the standard output holds (or begins with)
+    QTest::addColumn<QString>("err");
+    const QString help = u"用法：abacolo"_s;
+    QTest::newRow("no arguments: the program starts") << QList<QByteArray>{} << -1 << QString() << QString();
     QTest::newRow("Qt's own options: the program starts")
-        << QList<QByteArray>{"-platform", "offscreen"} << false << QString();
-    QTest::newRow("--version") << QList<QByteArray>{"--version"} << true
-                               << u"Abacolo " ABACOLO_TEST_VERSION "\n"_s;
-    QTest::newRow("-v") << QList<QByteArray>{"-v"} << true << u"Abacolo " ABACOLO_TEST_VERSION "\n"_s;
-    QTest::newRow("--help") << QList<QByteArray>{"--help"} << true << u"用法：abacolo"_s;
-    QTest::newRow("-h after another option") << QList<QByteArray>{"-style", "fusion", "-h"} << true
-                                             << u"孩子的进度"_s;
+        << QList<QByteArray>{"-platform", "offscreen", "--style=fusion", "-reverse", "-qwindowtitle", "x"} << -1
+        << QString() << QString();
+    QTest::newRow("--version") << QList<QByteArray>{"--version"} << 0 << u"Abacolo " ABACOLO_TEST_VERSION "\n"_s
+                               << QString();
+    QTest::newRow("-v") << QList<QByteArray>{"-v"} << 0 << u"Abacolo " ABACOLO_TEST_VERSION "\n"_s << QString();
+    QTest::newRow("--help") << QList<QByteArray>{"--help"} << 0 << help << QString();
+    QTest::newRow("-h after another option") << QList<QByteArray>{"-style", "fusion", "-h"} << 0 << help << QString();
+    QTest::newRow("an unknown option: the help on the error output")
+        << QList<QByteArray>{"--bogus"} << 2 << QString() << u"不认识的参数：--bogus\n\n"_s + help;
+    QTest::newRow("an argument that is no option") << QList<QByteArray>{"sheet.pdf"} << 2 << QString()
+                                                   << u"不认识的参数：sheet.pdf\n\n"_s + help;
+    QTest::newRow("a sheet's option without a sheet") << QList<QByteArray>{"--seed", "4"} << 2 << QString()
+                                                      << u"参数 --seed 只能与 --worksheet 一起用。"_s;
 }
 
 void TestInstalled::commandLine()
 {
     QFETCH(QList<QByteArray>, arguments);
-    QFETCH(bool, ends);
-    QFETCH(QString, expected);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
     const Answer answer = answerFor(arguments);
-    QCOMPARE(answer.code.has_value(), ends);
-    if (!ends) {
-        QVERIFY(answer.text.isEmpty());
-        return;
-    }
-    QCOMPARE(*answer.code, 0);
-    if (expected.endsWith(u'\n'))
-        QCOMPARE(answer.text, expected);
+    QCOMPARE(answer.code.value_or(-1), code);
+    if (out.endsWith(u'\n'))
+        QCOMPARE(answer.out, out);
     else
-        QVERIFY2(answer.text.contains(expected), qPrintable(answer.text));
+        QVERIFY2(answer.out.startsWith(out), qPrintable(answer.out));
+    QVERIFY2(answer.err.startsWith(err), qPrintable(answer.err));
+    if (code == -1)
+        QVERIFY(answer.out.isEmpty() && answer.err.isEmpty());
+}
+
+void TestInstalled::helpNamesEveryOptionAndTheFiles()
+{
+    const QString help = answerFor({"--help"}).out;
+    for (const QString &named : {u"--help"_s, u"--version"_s, u"--list-worksheets"_s, u"--worksheet"_s, u"--tab"_s,
+                                 u"--group"_s, u"--seed"_s, u"--pdf"_s, u"history.db"_s, u"孩子的进度"_s})
+        QVERIFY2(help.contains(named), qPrintable(named));
+    // Every option the manual page describes is in the help, and the other way round.
+    QFile manual(qEnvironmentVariable("ABACOLO_SOURCE_DIR") + u"/packaging/abacolo.6"_s);
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll()).replace(u"\\-"_s, u"-"_s);
+    static const QRegularExpression option(u"(?<![\\w-])--?[a-z][a-z-]*"_s);
+    QSet<QString> inPage;
+    for (const QRegularExpressionMatch &m : option.globalMatch(page.section(u".SH OPTIONS"_s, 1).section(u".SH "_s, 0, 0)))
+        inPage.insert(m.captured());
+    QSet<QString> inHelp;
+    for (const QRegularExpressionMatch &m : option.globalMatch(help.section(u"选项："_s, 1).section(u"Qt 自己的选项"_s, 0, 0)))
+        inHelp.insert(m.captured());
+    QCOMPARE(inPage, inHelp);
+    QVERIFY(page.contains(u"history.db"_s));
+}
+
+void TestInstalled::aMissingDisplayIsToldNotAborted_data()
+{
+    QTest::addColumn<QStringList>("variables"); // DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("no display at all") << QStringList{u""_s, u""_s, u""_s} << QList<QByteArray>{} << true;
+    QTest::newRow("an X display") << QStringList{u":0"_s, u""_s, u""_s} << QList<QByteArray>{} << false;
+    QTest::newRow("-platform xcb without a display")
+        << QStringList{u""_s, u""_s, u"offscreen"_s} << QList<QByteArray>{"-platform", "xcb"} << true;
+    QTest::newRow("-display names one") << QStringList{u""_s, u""_s, u""_s} << QList<QByteArray>{"-display", ":3"} << false;
+    QTest::newRow("offscreen") << QStringList{u""_s, u""_s, u"offscreen"_s} << QList<QByteArray>{} << false;
+    QTest::newRow("--platform=offscreen") << QStringList{u""_s, u""_s, u""_s} << QList<QByteArray>{"--platform=offscreen"}
+                                          << false;
+    QTest::newRow("a Wayland session") << QStringList{u""_s, u"wayland-0"_s, u""_s} << QList<QByteArray>{} << false;
+}
+
+void TestInstalled::aMissingDisplayIsToldNotAborted()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(bool, missing);
+    const std::array<const char *, 3> names{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    std::array<QByteArray, 3> saved;
+    for (size_t i = 0; i < names.size(); ++i) {
+        saved.at(i) = qgetenv(names.at(i));
+        qputenv(names.at(i), variables.at(qsizetype(i)).toLocal8Bit());
+    }
+    const auto restore = qScopeGuard([&] {
+        for (size_t i = 0; i < names.size(); ++i)
+            qputenv(names.at(i), saved.at(i));
+    });
+    arguments.prepend("abacolo");
+    QList<const char *> argv;
+    for (const QByteArray &argument : std::as_const(arguments))
+        argv.append(argument.constData());
+    const QString text = missingDisplay(int(argv.size()), argv.constData());
+    QCOMPARE(!text.isEmpty(), missing);
+    if (missing)
+        QVERIFY2(text.startsWith(u"无法打开窗口"_s), qPrintable(text));
 }
 
 void TestInstalled::windowingPlatform_data()

@@ -595,7 +595,9 @@ private Q_SLOTS:
                                  << u"已损坏"_s;
         QTest::newRow("disk I/O, extended code") << u"778"_s << u"disk I/O error"_s
                                                  << u"读写磁盘时出错"_s;
-        QTest::newRow("anything else") << u"1"_s << u"SQL logic error"_s << u"常见原因"_s;
+        QTest::newRow("a table the statement does not fit") << u"1"_s << u"no such column: answered_at"_s
+                                                            << u"表与程序所需的不符"_s;
+        QTest::newRow("anything else") << u"21"_s << u"bad parameter or other API misuse"_s << u"常见原因"_s;
     }
 
     void engineFailuresAreExplainedInChinese()
@@ -606,9 +608,8 @@ private Q_SLOTS:
         const QSqlError error(QString(), engineText, QSqlError::StatementError, code);
         const QString text = engineFailureText(u"sys.db"_s, u"保存"_s, error);
         QVERIFY2(text.startsWith(u"表格 “sys.db” 保存失败。"_s) && text.contains(cause), qPrintable(text));
-        // The engine's own words come last, for whoever helps.
-        QVERIFY2(text.endsWith(u"（详细信息："_s + engineText + u"）"_s), qPrintable(text));
-        QVERIFY(text.indexOf(cause) < text.indexOf(engineText));
+        // The engine's own words are for the standard error alone.
+        QVERIFY2(!text.contains(engineText) && text.endsWith(u"。"_s), qPrintable(text));
     }
 
     void twoComponentsIncrementingLoseNothing()

@@ -1,6 +1,7 @@
 // The worksheets from the command line, run as a teacher runs them: the built program with no
 // display, listing every entry and writing each as PDF; wrong and ambiguous requests fail with
-// their messages and exit code 2 and write nothing.
+// their messages and exit code 2 and write nothing; outputs a hostile user names fail with 1
+// and leave what was there as it was.
 #include "worksheets/curriculum.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace abacolo;
@@ -38,6 +46,14 @@ void startProgram(QProcess &process, const QStringList &arguments)
     process.start(program(), arguments);
 }
 
+// How the child runs: its output to a file, its files no larger than a limit, not as root.
+struct Child
+{
+    QString standardOutput;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+    bool unprivileged = false;
+};
+
 Result finish(QProcess &process)
 {
     Result result;
@@ -54,6 +70,53 @@ Result runProgram(const QStringList &arguments)
     QProcess process;
     startProgram(process, arguments);
     return finish(process);
+}
+
+Result runProgram(const QStringList &arguments, const QString &folder, const Child &child)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    if (!child.standardOutput.isEmpty())
+        process.setStandardOutputFile(child.standardOutput);
+    process.setChildProcessModifier([child] {
+        const rlimit limit{child.fileSizeLimit, child.fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
+        if (child.unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+    });
+    startProgram(process, arguments);
+    return finish(process);
+}
+
+QByteArray readBytes(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The beginning of a table file as the program keeps them.
+const QByteArray TableBytes = QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\1');
+
+// What stands at `path`: its kind and bytes, or its link and what that names.
+QByteArray stateOf(const QString &path)
+{
+    struct stat info{};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return "absent";
+    if (S_ISLNK(info.st_mode))
+        return "link to " + QFile::encodeName(QFile::symLinkTarget(path)) + ": " + stateOf(QFile::symLinkTarget(path));
+    if (S_ISDIR(info.st_mode))
+        return "folder of " + QByteArray::number(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size());
+    if (S_ISCHR(info.st_mode))
+        return "device " + QByteArray::number(major(info.st_rdev)) + ':' + QByteArray::number(minor(info.st_rdev));
+    return "file " + readBytes(path);
 }
 
 bool isPdf(const QString &file)
@@ -79,6 +142,14 @@ private Q_SLOTS:
     void wrongRequests_data();
     void wrongRequests();
     void aFileThatCannotBeWritten();
+    void hostileOutputs_data();
+    void hostileOutputs();
+    void aReplacedPdfKeepsItsLink();
+    void aFullOutputFails_data();
+    void aFullOutputFails();
+    void qtOptionsNeedNoDisplay();
+    void unknownOptionsShowTheHelp_data();
+    void unknownOptionsShowTheHelp();
 
 private:
     QTemporaryDir m_dir;
@@ -182,6 +253,159 @@ void WorksheetCommandTest::aFileThatCannotBeWritten()
     QCOMPARE(result.code, 1);
     QVERIFY2(result.err.contains(u"无法写入文件"_s), qPrintable(result.err));
     QVERIFY(!QFile::exists(file));
+}
+
+void WorksheetCommandTest::hostileOutputs_data()
+{
+    QTest::addColumn<QString>("target");   // relative to a fresh folder, which is the data folder
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("unprivileged");
+
+    QTest::newRow("the full device") << u"/dev/full"_s << 1 << u"设备"_s << false;
+    QTest::newRow("a folder") << u"out.pdf"_s << 1 << u"这是一个文件夹"_s << false;
+    QTest::newRow("a table of the program") << u"data/sys.db"_s << 1 << u"程序自己的数据文件"_s << false;
+    QTest::newRow("a link to a table") << u"table-link.pdf"_s << 1 << u"指向程序数据文件夹的链接"_s << false;
+    QTest::newRow("a link to a table elsewhere") << u"copy-link.pdf"_s << 1 << u"不是 PDF 文件"_s << false;
+    QTest::newRow("a device node") << u"full.pdf"_s << 1 << u"设备"_s << false;
+    QTest::newRow("a file that is no PDF") << u"notes.pdf"_s << 1 << u"不是 PDF 文件"_s << false;
+    QTest::newRow("a new file in the data folder not named .pdf") << u"data/history.db"_s << 1
+                                                                   << u"只能存 .pdf 文件"_s << false;
+    QTest::newRow("a folder that cannot be written") << u"locked/sheet.pdf"_s << 1 << u"没有写入权限"_s << true;
+    QTest::newRow("a dangling link") << u"nowhere.pdf"_s << 1 << u"指向的位置不存在"_s << false;
+    QTest::newRow("a PDF over a PDF") << u"old.pdf"_s << 0 << QString() << false;
+    QTest::newRow("an empty file") << u"empty.pdf"_s << 0 << QString() << false;
+    QTest::newRow("a PDF in the data folder") << u"data/sheet.pdf"_s << 0 << QString() << false;
+}
+
+void WorksheetCommandTest::hostileOutputs()
+{
+    QFETCH(QString, target);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(bool, unprivileged);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    // Everyone may come in, as the program run as nobody must.
+    QVERIFY(QFile::setPermissions(root.path(), QFile::Permissions(0x7755)));
+    QVERIFY(dir.mkdir(u"data"_s) && dir.mkdir(u"out.pdf"_s) && dir.mkdir(u"locked"_s));
+    QVERIFY(writeBytes(dir.filePath(u"data/sys.db"_s), TableBytes));
+    QVERIFY(writeBytes(dir.filePath(u"copy.db"_s), TableBytes));
+    QVERIFY(writeBytes(dir.filePath(u"notes.pdf"_s), "a parent's notes\n"));
+    QVERIFY(writeBytes(dir.filePath(u"old.pdf"_s), "%PDF-1.4 an old sheet\n"));
+    QVERIFY(writeBytes(dir.filePath(u"empty.pdf"_s), ""));
+    QVERIFY(QFile::link(dir.filePath(u"data/sys.db"_s), dir.filePath(u"table-link.pdf"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"copy.db"_s), dir.filePath(u"copy-link.pdf"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"gone.pdf"_s), dir.filePath(u"nowhere.pdf"_s)));
+    QVERIFY(QFile::setPermissions(dir.filePath(u"locked"_s), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    if (target == u"full.pdf"_s) {
+        if (::geteuid() != 0)
+            QSKIP("making a device node needs root");
+        QCOMPARE(::mknod(QFile::encodeName(dir.filePath(target)).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+    }
+
+    const QString path = dir.filePath(target);
+    const QByteArray before = stateOf(path);
+    Child child;
+    child.unprivileged = unprivileged;
+    const Result result = runProgram({u"--worksheet"_s, u"1"_s, u"--pdf"_s, path}, dir.filePath(u"data"_s), child);
+    QVERIFY2(result.code == code, qPrintable(QString::number(result.code) + u": "_s + result.err));
+    if (code == 0) {
+        QVERIFY(isPdf(path));
+    } else {
+        QVERIFY2(result.err.contains(u"无法写入文件 “"_s + path + u"”："_s) && result.err.contains(message),
+                 qPrintable(result.err));
+        QCOMPARE(stateOf(path), before);
+    }
+    // Nothing is left beside the target.
+    const QString temporary = u'.' + QFileInfo(path).fileName() + u'.';
+    for (const QString &name : QDir(QFileInfo(path).absolutePath()).entryList(QDir::Hidden | QDir::Files | QDir::System))
+        QVERIFY2(!name.startsWith(temporary), qPrintable(name));
+}
+
+void WorksheetCommandTest::aReplacedPdfKeepsItsLink()
+{
+    const QString pdf = m_dir.filePath(u"linked-old.pdf"_s);
+    const QString link = m_dir.filePath(u"linked.pdf"_s);
+    QVERIFY(writeBytes(pdf, "%PDF-1.4 an old sheet\n"));
+    QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link(pdf, link));
+    QCOMPARE(runProgram({u"--worksheet"_s, u"1"_s, u"--pdf"_s, link}).code, 0);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), pdf);
+    QVERIFY(isPdf(pdf));
+    QCOMPARE(QFile::permissions(pdf), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
+}
+
+void WorksheetCommandTest::aFullOutputFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("toStandardOutput");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("--list-worksheets to a full disk") << QStringList{u"--list-worksheets"_s} << true << u"无法写出练习列表：磁盘已满"_s;
+    QTest::newRow("--help to a full disk") << QStringList{u"--help"_s} << true << u"无法写出结果：磁盘已满"_s;
+    QTest::newRow("--version to a full disk") << QStringList{u"--version"_s} << true << u"无法写出结果：磁盘已满"_s;
+    QTest::newRow("a sheet larger than the disk allows") << QStringList{u"--worksheet"_s, u"1"_s, u"--pdf"_s} << false
+                                                         << u"文件太大"_s;
+}
+
+void WorksheetCommandTest::aFullOutputFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, toStandardOutput);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    Child child;
+    const QString file = dir.filePath(u"sheet.pdf"_s);
+    if (toStandardOutput)
+        child.standardOutput = u"/dev/full"_s;
+    else
+        child.fileSizeLimit = 1000;
+    if (!toStandardOutput)
+        arguments.append(file);
+    const Result result = runProgram(arguments, dir.path(), child);
+    QVERIFY2(result.code == 1, qPrintable(QString::number(result.code) + u": "_s + result.err));
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void WorksheetCommandTest::qtOptionsNeedNoDisplay()
+{
+    const QString file = m_dir.filePath(u"qt-options.pdf"_s);
+    const Result result = runProgram({u"--worksheet"_s, u"1"_s, u"--pdf"_s, file, u"-platform"_s, u"xcb"_s,
+                                      u"--style=fusion"_s, u"-display"_s, u":99"_s, u"-reverse"_s});
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    QVERIFY(isPdf(file));
+    QCOMPARE(runProgram({u"-platform"_s, u"xcb"_s, u"--list-worksheets"_s}).code, 0);
+}
+
+void WorksheetCommandTest::unknownOptionsShowTheHelp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown option") << QStringList{u"--colour"_s} << u"不认识的参数：--colour"_s;
+    QTest::newRow("an argument that is no option") << QStringList{u"sheet.pdf"_s} << u"不认识的参数：sheet.pdf"_s;
+    QTest::newRow("unknown beside --help") << QStringList{u"--help"_s, u"-x"_s} << u"不认识的参数：-x"_s;
+    QTest::newRow("--pdf alone") << QStringList{u"--pdf"_s, u"x.pdf"_s} << u"参数 --pdf 只能与 --worksheet 一起用"_s;
+    QTest::newRow("Qt's option without its value") << QStringList{u"-platform"_s} << u"参数 -platform 后面缺少内容"_s;
+    QTest::newRow("--list-worksheets with more") << QStringList{u"--list-worksheets"_s, u"--seed"_s, u"1"_s}
+                                                 << u"--list-worksheets 不带其他参数"_s;
+}
+
+void WorksheetCommandTest::unknownOptionsShowTheHelp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const Result result = runProgram(arguments);
+    QCOMPARE(result.code, 2);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.startsWith(message), qPrintable(result.err));
+    QVERIFY2(result.err.contains(u"用法：abacolo"_s) && result.err.contains(u"--list-worksheets"_s), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(WorksheetCommandTest)
