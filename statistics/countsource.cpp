@@ -3,21 +3,21 @@
 #include "tables/tables.h"
 #include "toolkit/handlers.h"
 
-#include <QScopeGuard>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace abacolo {
 
-CountSource::CountSource(Table *table, const QString &field, QObject *parent)
-    : QObject(parent), m_table(table), m_field(field)
+CountSource::CountSource(Table *table, const QString &field, int limit, QObject *parent)
+    : QObject(parent), m_table(table), m_field(field), m_limit(limit)
 {
     connect(m_table, &Table::recordChanged, this, &CountSource::tableChanged);
 }
 
 void CountSource::tableChanged()
 {
-    // Our own walk through the records moves the table too; those moves are not news.
-    if (m_reading || m_pending)
+    if (m_pending)
         return;
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
@@ -34,35 +34,28 @@ void CountSource::refresh()
     if (m_table->editing())
         return; // the post that ends the edit brings us back
     QList<qint64> counts;
-    if (m_table->active())
+    int ignored = 0;
+    if (m_table->active()) {
         counts = readCounts();
-    if (counts == m_counts)
+        ignored = std::max(0, m_table->recordCount() - int(counts.size()));
+    }
+    if (counts == m_counts && ignored == m_ignored)
         return;
     m_counts = counts;
+    m_ignored = ignored;
     Q_EMIT countsChanged();
 }
 
 QList<qint64> CountSource::readCounts()
 {
-    m_reading = true;
-    const auto done = qScopeGuard([this] { m_reading = false; });
-
     QList<qint64> counts;
-    const int total = m_table->recordCount();
-    if (total == 0)
-        return counts;
-    const int current = m_table->recordNumber();
-    m_table->first();
-    for (int i = 0; i < total; ++i) {
-        if (i > 0)
-            m_table->next();
+    const QVariantList values = m_table->fieldValues(m_field, m_limit);
+    counts.reserve(values.size());
+    for (const QVariant &value : values) {
         bool ok = false;
-        const qint64 count = m_table->fieldByName(m_field).asVariant().toLongLong(&ok);
+        const qint64 count = value.toLongLong(&ok);
         counts.append(ok ? count : 0); // an empty count shows as 0
     }
-    m_table->first();
-    if (current > 1)
-        m_table->moveBy(current - 1);
     return counts;
 }
 

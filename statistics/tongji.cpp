@@ -15,6 +15,7 @@
 #include "toolkit/skinframe.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtNumeric>
@@ -75,7 +76,7 @@ TForm17::TForm17(Services &services)
     : Form(u"Form17"_s, u"统计"_s, QSize(1018, 733))
     , suiFileTheme1(new FileTheme(this))
     , Table1(new Table(services.session, u"subtration.DB"_s, this))
-    , DataSource1(new CountSource(Table1, u"Num1"_s, this))
+    , DataSource1(new CountSource(Table1, u"Num1"_s, int(Rows.size()), this))
     , m_services(services)
 {
     Table1->setObjectName(u"Table1"_s);
@@ -127,6 +128,14 @@ void TForm17::buildLayout()
         radio->raise();
     }
     RadioButton2->setChecked(true);
+
+    // Under the charts: a table longer than the six rows has more than the window is for.
+    LabelNote = new QLabel(suiForm1);
+    LabelNote->setObjectName(u"LabelNote"_s);
+    LabelNote->setGeometry(232, 630, 777, 40);
+    LabelNote->setWordWrap(true);
+    LabelNote->setFont(uiFont(12));
+    LabelNote->hide();
     onEvent(RadioButton1, &QAbstractButton::clicked, this, [this](auto &&...) { RadioButton1Click(); });
     onEvent(RadioButton2, &QAbstractButton::clicked, this, [this](auto &&...) { RadioButton2Click(); });
 }
@@ -167,6 +176,10 @@ void TForm17::showCounts()
         counts.append({stored.at(i), countColour(int(i) + 1), countColourName(int(i) + 1)});
     DBChart1->showCounts(counts);
     DBChart2->showCounts(counts);
+    const int ignored = DataSource1->ignored();
+    LabelNote->setText(u"表格 “subtration.DB” 中另有 "_s + QString::number(ignored)
+                       + u" 条记录，与这六种颜色无关，没有显示。"_s);
+    LabelNote->setVisible(ignored > 0);
 }
 
 void TForm17::FormShow()
@@ -215,8 +228,8 @@ void TForm17::suiButtonClick(int button)
 void TForm17::changeCount(int record, int step)
 {
     Table1->first();
-    for (int i = 1; i < record; ++i)
-        Table1->next();
+    if (record > 1)
+        Table1->moveBy(record - 1);
     // A table with fewer records would leave us on another row's record, or an empty one
     // would have edit() add a record: neither may take this row's count.
     if (Table1->recordNumber() != record)

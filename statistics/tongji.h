@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 
 class QFrame;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -65,6 +66,8 @@ public:
     QObject *PieSeries1 = nullptr;
     QRadioButton *RadioButton1; // "Pie统计图"
     QRadioButton *RadioButton2; // "Bar统计图"
+    // Says how many records after the six the table holds; hidden when there are none.
+    QLabel *LabelNote;
 
     // The record a colour row counts (1 … 6), for row 1 … 6 from the top.
     static int recordOfRow(int row);

@@ -7,6 +7,7 @@
 #include "tests/support/testworld.h"
 #include "toolkit/skinframe.h"
 
+#include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void aStepPastTheLimitsIsRefusedAndNothingStored_data();
     void aStepPastTheLimitsIsRefusedAndNothingStored();
     void theValueAxisNeverHoldsMoreThanAFewDozenTicks();
+    void aLongTableShowsItsSixCountsAndANote();
 };
 
 void StatisticsTest::aButtonChangesItsRowsRecordOnDisk_data()
@@ -454,6 +456,29 @@ void StatisticsTest::theValueAxisNeverHoldsMoreThanAFewDozenTicks()
         QVERIFY(axis->max() >= double(count));
     }
     QVERIFY(changes > 0);
+}
+
+void StatisticsTest::aLongTableShowsItsSixCountsAndANote()
+{
+    TestWorld world;
+    storeCounts(world, {1, 2, 3, 4, 5, 6});
+    openWindow(world);
+    QVERIFY(!Form17->LabelNote->isVisible());
+
+    // Rows the window is not for, far more than a quadratic read would finish: every one of
+    // them read for each record would be 10^9 row reads.
+    alterFile(world, u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)"
+                     " INSERT INTO subtration (Num1) SELECT i FROM n"_s);
+    Form17->Table1->first();
+    QTRY_VERIFY(Form17->LabelNote->isVisible());
+    verifyChartsShow({1, 2, 3, 4, 5, 6});
+    QVERIFY2(Form17->LabelNote->text().contains(u"另有 30000 条记录"_s), qPrintable(Form17->LabelNote->text()));
+
+    // The rows still count: "+" on the gray row changes record 6 alone.
+    press(2);
+    QVERIFY(world.dialogs.errors().isEmpty());
+    QTRY_COMPARE(bars()->values(), asReals({1, 2, 3, 4, 5, 7}));
+    QCOMPARE(Form17->Table1->fieldValues(u"num1"_s, 8), (QVariantList{1, 2, 3, 4, 5, 7, 1, 2}));
 }
 
 QTEST_MAIN(StatisticsTest)
