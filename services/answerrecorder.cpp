@@ -1,6 +1,7 @@
 #include "services/answerrecorder.h"
 
 #include "services/services.h"
+#include "toolkit/handlers.h"
 
 #include <utility>
 
@@ -26,6 +27,10 @@ void AnswerRecorder::given(const QString &answer, bool right)
 
 void AnswerRecorder::given(const QString &question, const QString &answer, bool right)
 {
+    // A click that waited for an answer sequence was made before this question was on
+    // screen: the window may judge it, but the child did not answer this question.
+    if (HandlerGate::handlingHeldInput())
+        return;
     m_given.append({m_activity, question, answer, right, m_clock.elapsedMs() - m_askedAt});
 }
 

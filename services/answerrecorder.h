@@ -11,6 +11,8 @@ class Clock;
 // An activity's side of the answer log: times each question from the moment it is on screen
 // and reports each answer once. The answer is taken (given) at the click, and written
 // (report) once the activity's cue has started, so the log's disk write never delays a cue.
+// A click made while an answer sequence held the program is no answer to the question that
+// followed: it is not taken.
 class AnswerRecorder
 {
 public:

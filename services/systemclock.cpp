@@ -2,12 +2,18 @@
 
 #include "toolkit/handlers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 namespace abacolo {
+
+namespace {
+// Long enough to take in every input event that waited; the queue is empty well before.
+constexpr int FlushMs = 50;
+} // namespace
 
 qint64 SystemClock::secondsNow() const
 {
@@ -35,6 +41,9 @@ void SystemClock::hold(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // What the user did meanwhile is taken in while the gate is still held: the widgets see
+    // it now, and our handlers of it run after the sequence, knowing it came during the wait.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, FlushMs);
 }
 
 } // namespace abacolo

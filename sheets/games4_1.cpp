@@ -529,9 +529,10 @@ void TForm5::ScoreOrder()
     const auto lefts = leftEdges(m_orderBoxes);
     const int score = orderScore(at, lefts, line);
     suiProgressBar1->setValue(score);
-    const QString order = arrangementText(at, lefts, line);
-    if (order != std::exchange(m_lastOrder, order))
-        m_ordering.given(order, score == 100);
+    // The pictures start in the boxes, shuffled: moving them round is the task, and the task
+    // is answered once it is done.
+    if (score == 100 && !std::exchange(m_orderAnswered, true))
+        m_ordering.given(arrangementText(at, lefts, line), true);
     if (score == 100) {
         m_services.cues.PlayCue(u"vright"_s);
         Label23->show();
@@ -548,8 +549,9 @@ void TForm5::ScoreColours()
     const auto lefts = leftEdges(m_colourBoxes);
     const int score = colourScore(at, lefts, line);
     suiProgressBar2->setValue(score);
+    // Answered once, when every box holds a tile: right when each is in its own.
     const QString colours = arrangementText(at, lefts, line);
-    if (colours != std::exchange(m_lastColours, colours))
+    if (!colours.contains(EmptyBox) && !std::exchange(m_colouringAnswered, true))
         m_colouring.given(colours, score == 100);
     if (score == 100)
         m_services.cues.PlayCue(u"vright"_s);
@@ -582,7 +584,7 @@ void TForm5::suiButton2Click()
     for (int j = 0; j < 5; ++j)
         m_pictures[OrderArrangements[r][j] - 1]->move(m_orderBoxes[j]->x(), top);
     m_ordering.asked(Label1->text() + u"→"_s + Label5->text());
-    m_lastOrder = arrangementText(positions(m_pictures), leftEdges(m_orderBoxes), Label9->y());
+    m_orderAnswered = false;
 }
 
 void TForm5::suiButton1Click()
@@ -605,7 +607,7 @@ void TForm5::suiButton5Click()
         m_tiles[ColourArrangements[r][j] - 6]->move(m_colourBoxes[6 - j]->x(), top);
     }
     m_colouring.asked(u"颜色配对"_s);
-    m_lastColours = arrangementText(positions(m_tiles), leftEdges(m_colourBoxes), Label9->y());
+    m_colouringAnswered = false;
 }
 
 void TForm5::suiButton3Click()

@@ -124,8 +124,8 @@ private:
     Services &m_services;
     AnswerRecorder m_ordering;
     AnswerRecorder m_colouring;
-    QString m_lastOrder;    // the arrangements last reported, so that a drop that changes
-    QString m_lastColours;  // nothing is no new answer
+    bool m_orderAnswered = false;     // the task on the page is answered in the log
+    bool m_colouringAnswered = false;
     std::array<PictureCard *, 5> m_pictures{};  // Image1 … Image5
     std::array<Bevel *, 5> m_orderBoxes{};      // Bevel1 … Bevel5
     std::array<QLabel *, 5> m_counts{};         // Label2, Label3, Label4, Label6, Label7

@@ -44,7 +44,7 @@ QString arrangementText(std::span<const QPoint> controls, std::span<const int> b
     std::sort(fromLeft.begin(), fromLeft.end());
     QString text;
     for (const int left : fromLeft) {
-        QString in = u"·"_s;
+        QString in(EmptyBox);
         for (size_t i = 0; i < controls.size(); ++i) {
             if (standsIn(controls[i], left, line)) {
                 in = QString::number(i + 1);

@@ -71,7 +71,8 @@ int orderScore(std::span<const QPoint> pictures, std::span<const int> boxLefts, 
 int colourScore(std::span<const QPoint> tiles, std::span<const int> boxLefts, int line);
 
 // What stands in the boxes, from left to right: the number of the control in each (1 for
-// the first control; the first one found when two share a box), "·" for an empty box.
+// the first control; the first one found when two share a box), EmptyBox for an empty box.
+inline constexpr QChar EmptyBox = u'·';
 QString arrangementText(std::span<const QPoint> controls, std::span<const int> boxLefts, int line);
 
 } // namespace abacolo

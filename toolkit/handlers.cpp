@@ -16,7 +16,7 @@ namespace {
 
 struct Deferred
 {
-    const void *key; // null: never folded
+    const void *key; // null: the user's input, never folded
     std::function<void()> fn;
 };
 
@@ -25,6 +25,7 @@ struct GateState
     HandlerGate::Reporter reporter;
     int holds = 0;
     QVector<Deferred> deferred;
+    bool runningHeldInput = false;
 };
 
 GateState &state()
@@ -44,7 +45,9 @@ void runDeferred()
     // Each deferred handler may hold the gate again; what it defers then waits for that hold.
     while (!state().deferred.isEmpty() && state().holds == 0) {
         const Deferred next = state().deferred.takeFirst();
+        const bool before = std::exchange(state().runningHeldInput, next.key == nullptr);
         HandlerGate::guard(next.fn);
+        state().runningHeldInput = before;
     }
 }
 
@@ -58,6 +61,11 @@ void HandlerGate::setErrorReporter(Reporter reporter)
 bool HandlerGate::held()
 {
     return state().holds > 0;
+}
+
+bool HandlerGate::handlingHeldInput()
+{
+    return state().runningHeldInput;
 }
 
 void HandlerGate::guard(const std::function<void()> &fn)

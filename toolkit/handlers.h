@@ -16,6 +16,8 @@ namespace abacolo {
 // but deferred, and run once the hold ends: the windows keep repainting, yet no click, key or
 // tick of ours is handled in the middle of a sequence. Ticks and other notices of the same
 // source fold into one; what the user does (every click, every mouse event) runs in turn.
+// Input that waited for a hold was given before the screen showed what follows the sequence:
+// its handler can tell (handlingHeldInput) and keep it from counting as an answer to that.
 class HandlerGate
 {
 public:
@@ -33,6 +35,9 @@ public:
     // Runs fn now, or later if the gate is held, after everything deferred before it and
     // never folded: two clicks during a hold are two clicks afterwards.
     static void runInTurn(std::function<void()> fn);
+
+    // True while a handler of the user's input runs that was deferred by a hold.
+    static bool handlingHeldInput();
 
     // Runs fn inside the error boundary, ignoring the gate.
     static void guard(const std::function<void()> &fn);

@@ -10,6 +10,7 @@
 #include "toolkit/colourtile.h"
 #include "toolkit/dbedit.h"
 #include "toolkit/picturecard.h"
+#include "toolkit/speedbutton.h"
 #include "training/addtrain.h"
 #include "training/game_num1.h"
 #include "training/jianftrain.h"
@@ -31,8 +32,8 @@ using namespace abacolo::test;
 
 namespace {
 
-// A row as the tests expect it: the fields (a null answer is not compared), and the cue last
-// played when it was written (empty: none yet).
+// A row as the tests expect it: the fields, and the cue last played when it was written
+// (empty: none yet).
 struct Expected
 {
     QString question;
@@ -139,12 +140,12 @@ QList<Expected> answerOrdering(TestWorld &world)
     const std::array<Bevel *, 5> boxes{Form5->Bevel1, Form5->Bevel2, Form5->Bevel3, Form5->Bevel4,
                                        Form5->Bevel5};
     dropInto(pictures[0], boxes[0], &TForm5::Image1MouseUp);   // two pictures in box 1
-    dropInto(pictures[0], boxes[0], &TForm5::Image1MouseUp);   // nothing changed: no answer
+    dropInto(pictures[0], boxes[0], &TForm5::Image1MouseUp);
     for (size_t k = 1; k < 5; ++k)
         dropInto(pictures[k], boxes[k], &TForm5::Image1MouseUp);
-    // Only the last answer is known without restating the arrangements.
-    return {{question, QString(), false, 4000, QString()},
-            {question, u"12345"_s, true, 4000, u"vright"_s}};
+    dropInto(pictures[4], boxes[4], &TForm5::Image1MouseUp);   // done already: no more rows
+    // Moving the pictures round is the task: answered once, when it is done.
+    return {{question, u"12345"_s, true, 4000, u"vright"_s}};
 }
 
 QList<Expected> answerColouring(TestWorld &world)
@@ -156,11 +157,16 @@ QList<Expected> answerColouring(TestWorld &world)
                                             Form5->Image10, Form5->Image11, Form5->Image12};
     const std::array<Bevel *, 7> boxes{Form5->Bevel6, Form5->Bevel7, Form5->Bevel8, Form5->Bevel9,
                                        Form5->Bevel10, Form5->Bevel11, Form5->Bevel12};
-    for (size_t i = 0; i < 7; ++i)
+    // The first two tiles in each other's box: every box filled, the task answered, wrong.
+    dropInto(tiles[0], boxes[1], &TForm5::Image6MouseUp);
+    dropInto(tiles[1], boxes[0], &TForm5::Image6MouseUp);
+    for (size_t i = 2; i < 7; ++i)
         dropInto(tiles[i], boxes[i], &TForm5::Image6MouseUp);
-    // Boxes from the left are Bevel12 … Bevel6: the tiles 7 … 1.
-    return {{u"颜色配对"_s, QString(), false, 7000, QString()},
-            {u"颜色配对"_s, u"7654321"_s, true, 7000, u"vright"_s}};
+    // Put right afterwards: the cue praises it, the log has its answer already.
+    dropInto(tiles[0], boxes[0], &TForm5::Image6MouseUp);
+    dropInto(tiles[1], boxes[1], &TForm5::Image6MouseUp);
+    // Boxes from the left are Bevel12 … Bevel6: the tiles 7 … 3, then 1 and 2 swapped.
+    return {{u"颜色配对"_s, u"7654312"_s, false, 7000, QString()}};
 }
 
 // The second process of the two-copies test: writes `count` rows tagged `tag` to the log in
@@ -212,6 +218,8 @@ class AnswerLogTest : public QObject
 private Q_SLOTS:
     void everyActivityReportsItsAnswersOnceItsCueStarted_data();
     void everyActivityReportsItsAnswersOnceItsCueStarted();
+    void aClickHeldByASequenceIsJudgedButNotLogged_data();
+    void aClickHeldByASequenceIsJudgedButNotLogged();
     void historyKeepsEveryFieldOnDisk();
     void twoCopiesAnsweringAtOnceLoseNoRow();
     void aLongReaderNeverBlocksAnotherCopysWrites();
@@ -224,20 +232,18 @@ void AnswerLogTest::everyActivityReportsItsAnswersOnceItsCueStarted_data()
 {
     QTest::addColumn<QString>("activity");
     QTest::addColumn<Drive>("drive");
-    QTest::addColumn<bool>("onlyEnds");   // only the first and last rows are known
-    QTest::newRow("counting") << u"counting"_s << Drive(answerCounting) << false;
-    QTest::newRow("addition") << u"addition"_s << Drive(answerAddition) << false;
-    QTest::newRow("subtraction") << u"subtraction"_s << Drive(answerSubtraction) << false;
-    QTest::newRow("sheet") << u"sheet"_s << Drive(answerSheet) << false;
-    QTest::newRow("ordering") << u"ordering"_s << Drive(answerOrdering) << true;
-    QTest::newRow("colouring") << u"colouring"_s << Drive(answerColouring) << true;
+    QTest::newRow("counting") << u"counting"_s << Drive(answerCounting);
+    QTest::newRow("addition") << u"addition"_s << Drive(answerAddition);
+    QTest::newRow("subtraction") << u"subtraction"_s << Drive(answerSubtraction);
+    QTest::newRow("sheet") << u"sheet"_s << Drive(answerSheet);
+    QTest::newRow("ordering") << u"ordering"_s << Drive(answerOrdering);
+    QTest::newRow("colouring") << u"colouring"_s << Drive(answerColouring);
 }
 
 void AnswerLogTest::everyActivityReportsItsAnswersOnceItsCueStarted()
 {
     QFETCH(QString, activity);
     QFETCH(Drive, drive);
-    QFETCH(bool, onlyEnds);
 
     TestWorld world;
     world.start();
@@ -248,32 +254,77 @@ void AnswerLogTest::everyActivityReportsItsAnswersOnceItsCueStarted()
     const QList<Expected> expected = drive(world);
     const QList<AnsweredQuestion> &recorded = world.answers.recorded;
 
-    QVERIFY(!recorded.isEmpty());
-    QList<int> compared;
-    if (onlyEnds) {
-        compared = {0, int(recorded.size()) - 1};
-        // Every drop in between changed the arrangement and was not yet right.
-        for (qsizetype i = 1; i < recorded.size(); ++i) {
-            QVERIFY(recorded[i].answer != recorded[i - 1].answer);
-            QCOMPARE(recorded[i].right, i == recorded.size() - 1);
-        }
-    } else {
-        QCOMPARE(recorded.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i)
-            compared.append(i);
-    }
-    for (qsizetype e = 0; e < compared.size(); ++e) {
-        const int i = compared[e];
-        const Expected &want = expected[e];
+    QCOMPARE(recorded.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const Expected &want = expected[i];
         const AnsweredQuestion &got = recorded[i];
         QCOMPARE(got.activity, activity);
         QCOMPARE(got.question, want.question);
-        if (!want.answer.isNull())
-            QCOMPARE(got.answer, want.answer);
+        QCOMPARE(got.answer, want.answer);
         QCOMPARE(got.right, want.right);
         QCOMPARE(got.msecsTaken, want.msecsTaken);
         QCOMPARE(cuesAtRecord[i], want.cueBefore);
     }
+}
+
+// Runs `fn` at the first wait of the next sequence only.
+void atFirstHold(TestWorld &world, std::function<void()> fn)
+{
+    auto done = std::make_shared<bool>(false);
+    world.clock.onHold = [done, fn](int) {
+        if (!std::exchange(*done, true))
+            fn();
+    };
+}
+
+// A training's right answer whose sequence holds the program, with a wrong click made during
+// its first wait, and the training's count of wrong answers.
+struct HeldClick
+{
+    std::function<void(TestWorld &world)> answerRightWhileClickingWrong;
+    std::function<int()> counted;   // the counter that the held click adds one to
+};
+Q_DECLARE_METATYPE(HeldClick)
+
+void AnswerLogTest::aClickHeldByASequenceIsJudgedButNotLogged_data()
+{
+    QTest::addColumn<HeldClick>("held");
+    QTest::newRow("counting game, during the numbering") << HeldClick{
+        [](TestWorld &world) {
+            world.clock.seconds = secondGiving(3, 6);
+            Form2->Button1Click();   // seven pictures
+            atFirstHold(world, [] { Form2->numberButton(0)->click(); });
+            Form2->numberButton(7)->click();
+        },
+        [] { return Form2->wrongCount; }};
+    QTest::newRow("addition, during the numbering") << HeldClick{
+        [](TestWorld &world) {
+            world.clock.seconds = secondGiving(3, 10);
+            Form14->FormActivate();
+            const int sum = Form14->firstCount + Form14->secondCount;
+            atFirstHold(world, [sum] { press(Form14, wrongFor(sum)); });
+            press(Form14, sum);
+        },
+        [] { return Form14->wrongCount; }};
+}
+
+void AnswerLogTest::aClickHeldByASequenceIsJudgedButNotLogged()
+{
+    QFETCH(HeldClick, held);
+    TestWorld world;
+    world.start();
+    held.answerRightWhileClickingWrong(world);
+    QCOMPARE(world.cues.played, QStringList{u"vright"_s});
+    QCOMPARE(held.counted(), 0);
+
+    // After the sequence the click is judged, with its cue and counter, as the training
+    // judges every click; it was no answer to the question then on screen.
+    for (int turn = 0; turn < 10 && world.cues.played.size() < 2; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(world.cues.played, (QStringList{u"vright"_s, u"vwrong"_s}));
+    QCOMPARE(held.counted(), 1);
+    QCOMPARE(world.answers.recorded.size(), 1);
+    QVERIFY(world.answers.recorded.first().right);
 }
 
 void AnswerLogTest::historyKeepsEveryFieldOnDisk()

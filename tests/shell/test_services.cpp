@@ -94,6 +94,20 @@ void ServicesTest::heldHandlersRunAfterTheHold()
     QVERIFY(clicks.isEmpty()); // not inside the handler that held the gate
     QTRY_COMPARE(clicks, (QStringList{u"one"_s, u"two"_s, u"one"_s}));
 
+    // A click that waited for a hold knows it; one made outside a hold does not.
+    QList<bool> waited;
+    QPushButton three;
+    onEvent(&three, &QPushButton::clicked, &three,
+            [&](bool) { waited.append(HandlerGate::handlingHeldInput()); });
+    {
+        HandlerGate::Hold hold;
+        three.click();
+    }
+    QTRY_COMPARE(waited, QList<bool>{true});
+    three.click();
+    QCOMPARE(waited, (QList<bool>{true, false}));
+    QVERIFY(!HandlerGate::handlingHeldInput());
+
     // Notices of one source during a hold (a timer's ticks) fold into the last one.
     QStringList notices;
     const int source = 0;

@@ -1,5 +1,7 @@
 #include "tests/support/fakes.h"
 
+#include "toolkit/handlers.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -8,6 +10,7 @@ namespace abacolo::test {
 
 void FakeClock::hold(int ms)
 {
+    HandlerGate::Hold gate;
     holds.append(ms);
     time = time.addMSecs(ms);
     elapsed += ms;

@@ -10,7 +10,9 @@
 
 namespace abacolo::test {
 
-// A clock that tests set; hold() advances it at once and records the wait.
+// A clock that tests set; hold() advances it at once and records the wait. It holds the
+// handlers' gate as the real one does: what onHold clicks runs after the sequence, as input
+// that came during the wait.
 class FakeClock : public Clock
 {
 public:
