@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace abacolo {
@@ -183,8 +185,19 @@ ImageButton *TForm14::flag(int n) const
     return m_flagRow->flag(n);
 }
 
+void TForm14::FormShow()
+{
+    // Activation comes some time after the window is mapped: drawn only then, the addition
+    // last seen would show meanwhile.
+    m_askedOnShow = false;
+    FormActivate();
+    m_askedOnShow = true;
+}
+
 void TForm14::FormActivate()
 {
+    if (std::exchange(m_askedOnShow, false))
+        return;
     Button1Click();
     Button2Click();
     suiForm1->setColor(Qt::black);
@@ -194,6 +207,7 @@ void TForm14::Button1Click()
 {
     showFirstPlaces(m_sum, 0);
     drawFirstGroup(m_services, m_first, firstCount, pictureSet);
+    m_animation.showSet(pictureSet);
 }
 
 void TForm14::Button2Click()

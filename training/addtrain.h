@@ -124,7 +124,8 @@ public:
     ImageButton *flag(int n) const;
 
     // Event handlers.
-    void FormActivate() override;
+    void FormShow() override;     // a new addition, drawn before the window's first paint
+    void FormActivate() override; // a new addition, but for the activation that follows a show
     void Button1Click();
     void Button2Click();
     void SpeedButton1Click() { judge(0); }
@@ -160,6 +161,7 @@ private:
     PicturePlaces m_sum{};
     FlagRow *m_flagRow = nullptr;
     FrameAnimation m_animation;
+    bool m_askedOnShow = false;
 };
 
 extern TForm14 *Form14;

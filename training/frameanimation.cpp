@@ -26,17 +26,29 @@ void FrameAnimation::animate(std::span<ImageButton *const> pictures)
 
 void FrameAnimation::tick(int frame, int pictureSet)
 {
+    load(frame, pictureSet);
+    m_frame = frame;
+    // Handed over only once the frame is in: a frame that cannot be loaded is tried again.
+    Timer *ticked = frame == 1 ? m_timer1 : m_timer2;
+    Timer *next = frame == 1 ? m_timer2 : m_timer1;
+    ticked->setEnabled(false);
+    next->setEnabled(true);
+}
+
+void FrameAnimation::showSet(int pictureSet)
+{
+    if (m_frame != 0)
+        load(m_frame, pictureSet);
+}
+
+void FrameAnimation::load(int frame, int pictureSet)
+{
     const QString name = animationFrame(pictureSet, frame);
     // Hidden pictures take the frame too, so a picture shown again is already current.
     for (ImageButton *picture : std::as_const(m_animated)) {
         m_pictures.LoadPictureResource(*picture, name);
         picture->repaint();
     }
-    // Handed over only once the frame is in: a frame that cannot be loaded is tried again.
-    Timer *ticked = frame == 1 ? m_timer1 : m_timer2;
-    Timer *next = frame == 1 ? m_timer2 : m_timer1;
-    ticked->setEnabled(false);
-    next->setEnabled(true);
 }
 
 } // namespace abacolo

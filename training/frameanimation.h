@@ -31,12 +31,19 @@ public:
     // The tick of the timer of `frame` (1 or 2): the frame of `pictureSet` goes into every
     // picture, then the other timer takes over.
     void tick(int frame, int pictureSet);
+    // The frame now on screen, of `pictureSet`, into every picture at once: a new question
+    // shows its own kind of picture from its first paint, not from the next tick. Before the
+    // first tick the pictures keep their starting picture.
+    void showSet(int pictureSet);
 
 private:
+    void load(int frame, int pictureSet);
+
     Pictures &m_pictures;
     Timer *m_timer1;
     Timer *m_timer2;
     QList<ImageButton *> m_animated;
+    int m_frame = 0; // on screen; 0 before the first tick
 };
 
 } // namespace abacolo

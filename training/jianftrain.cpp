@@ -18,6 +18,8 @@
 #include <QList>
 #include <QPushButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace abacolo {
@@ -205,8 +207,19 @@ void TForm25::FormCreate()
     suiFileTheme1->setThemeFile(DataDirectory() + u"/skin/diamond.ssk"_s);
 }
 
+void TForm25::FormShow()
+{
+    // Activation comes some time after the window is mapped: drawn only then, the
+    // subtraction last seen would show meanwhile.
+    m_askedOnShow = false;
+    FormActivate();
+    m_askedOnShow = true;
+}
+
 void TForm25::FormActivate()
 {
+    if (std::exchange(m_askedOnShow, false))
+        return;
     Button1Click();
     Button2Click();
     suiForm1->setColor(Qt::black);
@@ -215,6 +228,7 @@ void TForm25::FormActivate()
 void TForm25::Button1Click()
 {
     drawFirstGroup(m_services, m_first, firstCount, pictureSet);
+    m_animation.showSet(pictureSet);
 }
 
 void TForm25::Button2Click()

@@ -109,7 +109,8 @@ public:
     const PicturePlaces &secondPlaces() const { return m_second; }
 
     // Event handlers.
-    void FormActivate() override;
+    void FormShow() override;     // a new subtraction, drawn before the window's first paint
+    void FormActivate() override; // a new subtraction, but for the activation that follows a show
     void Button1Click();
     void Button2Click();
     void SpeedButton10Click() { judge(-10); }
@@ -148,6 +149,7 @@ private:
     PicturePlaces m_first{};
     PicturePlaces m_second{};
     FrameAnimation m_animation;
+    bool m_askedOnShow = false;
 };
 
 extern TForm25 *Form25;

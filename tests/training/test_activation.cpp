@@ -10,6 +10,9 @@
 #include "training/addtrain.h"
 #include "training/flagshow.h"
 #include "training/game_num1.h"
+#include "training/jianftrain.h"
+#include "training/picturegroups.h"
+#include "toolkit/imagebutton.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -106,6 +109,8 @@ class ActivationTest : public QObject
 private Q_SLOTS:
     void newQuestionOnlyComingFromAnotherWindowOfTheProgram_data();
     void newQuestionOnlyComingFromAnotherWindowOfTheProgram();
+    void aReopenedTrainingShowsItsNewQuestionFromTheFirstFrame_data();
+    void aReopenedTrainingShowsItsNewQuestionFromTheFirstFrame();
 };
 
 void ActivationTest::newQuestionOnlyComingFromAnotherWindowOfTheProgram_data()
@@ -154,6 +159,70 @@ void ActivationTest::newQuestionOnlyComingFromAnotherWindowOfTheProgram()
     // The counting game counts every question it draws; the addition training counts answers only.
     const int drawn = activity == u"counting game" && newQuestion ? 1 : 0;
     QCOMPARE(DataModule1->Table1->fieldByName(u"num4"_s).asInteger(), counted + drawn);
+}
+
+// A training drawn from two groups, as the two trainings share them.
+struct Training
+{
+    std::function<Form *()> window;
+    std::function<int()> firstCount;
+    std::function<int()> pictureSet;
+    std::function<const PicturePlaces &()> firstPlaces;
+    std::function<void()> tick; // the first frame's timer, run by hand
+};
+Q_DECLARE_METATYPE(Training)
+
+void ActivationTest::aReopenedTrainingShowsItsNewQuestionFromTheFirstFrame_data()
+{
+    QTest::addColumn<Training>("training");
+    QTest::newRow("addition") << Training{[] { return static_cast<Form *>(Form14); },
+                                          [] { return Form14->firstCount; },
+                                          [] { return Form14->pictureSet; },
+                                          []() -> const PicturePlaces & { return Form14->firstPlaces(); },
+                                          [] { Form14->Timer1Timer(); }};
+    QTest::newRow("subtraction") << Training{[] { return static_cast<Form *>(Form25); },
+                                             [] { return Form25->firstCount; },
+                                             [] { return Form25->pictureSet; },
+                                             []() -> const PicturePlaces & { return Form25->firstPlaces(); },
+                                             [] { Form25->Timer1Timer(); }};
+}
+
+void ActivationTest::aReopenedTrainingShowsItsNewQuestionFromTheFirstFrame()
+{
+    QFETCH(Training, training);
+    TestWorld world;
+    world.start();
+    QVERIFY(activate(mymainForm));
+    Form *window = training.window();
+    window->Show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    training.tick();
+    window->close();
+    QVERIFY(activate(mymainForm));
+
+    // A second that draws other pictures of another kind.
+    const int count = training.firstCount();
+    const int set = training.pictureSet();
+    world.clock.seconds = firstSecond([&](qint64 s) {
+        RandomGenerator random;
+        random.seed(s);
+        const int first = random.below(10);
+        return first > 0 && first != count && random.below(6) != set;
+    });
+    // Before anything is painted: the window has its new question, in its own pictures.
+    window->Show();
+    QVERIFY(training.firstCount() != count);
+    QVERIFY(training.pictureSet() != set);
+    const QPixmap shown = training.firstPlaces().front()->picture();
+    QVERIFY(samePicture(shown, world.pictures.picture(animationFrame(training.pictureSet(), 1)))
+            || samePicture(shown, world.pictures.picture(animationFrame(training.pictureSet(), 2))));
+
+    // Its activation keeps that question.
+    const int drawn = training.firstCount();
+    world.clock.seconds = secondDrawingOtherThan(drawn, 10);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    QCOMPARE(training.firstCount(), drawn);
 }
 
 QTEST_MAIN(ActivationTest)
