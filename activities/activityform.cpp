@@ -18,7 +18,6 @@
 
 #include <QLabel>
 
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +27,10 @@ namespace {
 
 // The window's client area, as the trainings'.
 constexpr QSize ClientSize(1018, 733);
+
+// Draws before a question other than the one just asked is taken anyway (a level that has
+// a single question).
+constexpr int DrawsForANewQuestion = 20;
 
 } // namespace
 
@@ -39,6 +42,8 @@ ActivityForm::ActivityForm(const QString &instanceName, const QString &activity,
     , m_activity(activity)
     , m_ladder(highestLevel)
 {
+    // Once for the run; the activity's name keeps windows made in one second apart.
+    m_random.seed(services.clock.secondsNow() + qHash(activity));
     setStaysOnTop(true);
     setPlacement(Placement::MainWindowCentre);
     suiForm1->setColor(Qt::black);
@@ -73,18 +78,18 @@ ImageButton *ActivityForm::flag(int n) const
     return flagRow->flag(n);
 }
 
-void ActivityForm::FormShow()
+void ActivityForm::openFromTopic()
 {
-    // Activation reaches the window some time after it is mapped (later still under load);
-    // asking only then would show a bare stage meanwhile.
-    newQuestion();
-    m_askedOnShow = true;
+    // A window that is shown asks its question as it shows.
+    if (isVisible())
+        newQuestion();
+    Show();
 }
 
-void ActivityForm::FormActivate()
+void ActivityForm::FormShow()
 {
-    if (std::exchange(m_askedOnShow, false))
-        return;
+    // Asked as the window shows, not when it becomes active: activation comes some time after
+    // the window is mapped, and the stage would show the question before meanwhile.
     newQuestion();
 }
 
@@ -95,12 +100,19 @@ void ActivityForm::flagClick()
 
 void ActivityForm::newQuestion()
 {
-    m_services.random.seed(m_services.clock.secondsNow());
-    drawQuestion(m_services.random, m_ladder.level());
+    QString drawn;
+    for (int draw = 0; draw < DrawsForANewQuestion; ++draw) {
+        drawn = drawQuestion(m_random, m_ladder.level());
+        if (drawn != m_lastQuestion)
+            break;
+    }
+    m_lastQuestion = drawn;
+    showQuestion();
 }
 
 void ActivityForm::ask(const QString &request, const QString &clip)
 {
+    m_wrongTries = 0;
     m_request = request;
     requestLabel->setText(request);
     m_services.cues.PlayCue(clip);
@@ -135,9 +147,15 @@ void ActivityForm::countWrong()
     stepLadder(false);
     if (!wrongCueShowsAnswer())
         return;
-    showAnswer();
+    showAnswerMarked();
     m_services.clock.hold(PauseAfterAnswerShown);
     moveOn();
+}
+
+void ActivityForm::showAnswerMarked()
+{
+    showAnswer();
+    requestLabel->setText(AnswerShownText);
 }
 
 void ActivityForm::moveOn()
@@ -154,7 +172,7 @@ void ActivityForm::flagAndCheer()
 bool ActivityForm::wrongCueShowsAnswer()
 {
     m_services.cues.PlayCue(u"vwrong"_s);
-    return m_wrongs.showsAnswer();
+    return ++m_wrongTries == TriesBeforeAnswer;
 }
 
 void ActivityForm::stepLadder(bool right)

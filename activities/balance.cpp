@@ -39,15 +39,25 @@ TBalanceForm::TBalanceForm(Services &services)
         auto *piece = new Draggable(u"weight"_s + QString::number(value), stage);
         piece->resize(BalanceView::LoadSide, BalanceView::LoadSide);
         piece->setContent([value](QPainter &painter, const QRectF &area) { paintWeight(painter, area, value); });
-        onEvent(piece, &Draggable::dropped, this,
-                [this, value](QPoint centre) { weightDropped(value, centre); });
+        onEvent(piece, &Draggable::dropped, this, [this, value](QPoint centre) {
+            // Let go during a pause: it goes back where it lay.
+            if (HandlerGate::handlingHeldInput())
+                placeWeights();
+            else
+                weightDropped(value, centre);
+        });
         m_weights.at(size_t(value - 1)) = piece;
     }
 }
 
-void TBalanceForm::drawQuestion(RandomGenerator &random, int level)
+QString TBalanceForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawBalanceQuestion(random, level);
+    return questionText();
+}
+
+void TBalanceForm::showQuestion()
+{
     if (m_question.fruitOnLeft)
         balanceView->setLeftPictures(m_services.pictures.picture(m_question.picture),
                                      m_question.leftTotal());
@@ -128,7 +138,7 @@ void TBalanceForm::judge()
     const bool showsAnswer = wrongCueShowsAnswer();
     m_services.clock.hold(PauseWhenTooHeavy);
     if (showsAnswer) {
-        showAnswer();
+        showAnswerMarked();
         m_services.clock.hold(PauseAfterAnswerShown);
         newQuestion();
         return;

@@ -38,7 +38,8 @@ public:
     void weightDropped(int value, QPoint centre);
 
 protected:
-    void drawQuestion(RandomGenerator &random, int level) override;
+    QString drawQuestion(RandomGenerator &random, int level) override;
+    void showQuestion() override;
     void showAnswer() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "activities/balanceview.h"
 
+#include "activities/stagepalette.h"
 #include "toolkit/fonts.h"
 
 #include <QPainter>
@@ -39,9 +40,10 @@ void paintWeight(QPainter &painter, const QRectF &area, int value)
     shape.lineTo(body.left(), body.bottom());
     shape.closeSubpath();
     QLinearGradient metal(body.topLeft(), body.topRight());
-    metal.setColorAt(0, QColor(96, 125, 139));
-    metal.setColorAt(0.45, QColor(144, 164, 174));
-    metal.setColorAt(1, QColor(69, 90, 100));
+    // Dark enough everywhere for the white number on it.
+    metal.setColorAt(0, StagePalette::Metal[0]);
+    metal.setColorAt(0.45, StagePalette::Metal[1]);
+    metal.setColorAt(1, StagePalette::Metal[2]);
     painter.setPen(QPen(QColor(55, 71, 79), 2));
     painter.setBrush(metal);
     painter.drawPath(shape);

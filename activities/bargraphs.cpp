@@ -35,14 +35,19 @@ TBarGraphsForm::TBarGraphsForm(Services &services)
     scene->setAttribute(Qt::WA_TransparentForMouseEvents); // counted, not clicked
     scene->setCursor(Qt::ArrowCursor);
     graph->setGeometry(GraphArea);
-    onEvent(graph, &BarGraphView::raised, this, [this](int column) { raiseColumn(column); });
-    onEvent(graph, &BarGraphView::lowered, this, [this](int column) { lowerColumn(column); });
-    onEvent(graph, &BarGraphView::picked, this, [this](int column) { pickColumn(column); });
+    onAnswer(graph, &BarGraphView::raised, [this](int column) { raiseColumn(column); });
+    onAnswer(graph, &BarGraphView::lowered, [this](int column) { lowerColumn(column); });
+    onAnswer(graph, &BarGraphView::picked, [this](int column) { pickColumn(column); });
 }
 
-void TBarGraphsForm::drawQuestion(RandomGenerator &random, int level)
+QString TBarGraphsForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawBarGraphsQuestion(random, level);
+    return m_question.text();
+}
+
+void TBarGraphsForm::showQuestion()
+{
     QList<QPixmap> pictures;
     for (const QString &kind : std::as_const(m_question.kinds))
         pictures.append(m_services.pictures.picture(kind));
@@ -135,10 +140,10 @@ void TBarGraphsForm::showAnswer()
             graph->setBar(column, m_question.counts.at(column));
         break;
     case Step::Most:
-        graph->setMarked(m_question.most());
+        graph->setMarked(m_question.most(), StageMark::Shown);
         break;
     case Step::Fewest:
-        graph->setMarked(m_question.fewest());
+        graph->setMarked(m_question.fewest(), StageMark::Shown);
         break;
     }
 }

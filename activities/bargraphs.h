@@ -32,7 +32,8 @@ public:
     void pickColumn(int column);
 
 protected:
-    void drawQuestion(RandomGenerator &random, int level) override;
+    QString drawQuestion(RandomGenerator &random, int level) override;
+    void showQuestion() override;
     void showAnswer() override;
     void moveOn() override;
 

@@ -22,12 +22,9 @@ constexpr int BarWidth = 72;
 constexpr double TallestCell = 64;
 constexpr int ShakeMs = 360;
 
-const std::array<QColor, 4> BarColours{QColor(239, 83, 80), QColor(66, 165, 245),
-                                       QColor(102, 187, 106), QColor(255, 167, 38)};
 const QColor BoxColour(255, 204, 51);  // the dashed boxes waiting for a cell
 const QColor BoxFill(40, 40, 48);
 const QColor GridColour(72, 72, 88);
-const QColor CountColour(255, 82, 82);
 
 } // namespace
 
@@ -75,9 +72,10 @@ void BarGraphView::setPicking(bool picking)
     update();
 }
 
-void BarGraphView::setMarked(int column)
+void BarGraphView::setMarked(int column, StageMark mark)
 {
     m_marked = column;
+    m_mark = mark;
     update();
 }
 
@@ -134,6 +132,12 @@ int BarGraphView::columnAt(QPoint at) const
 void BarGraphView::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton ? columnAt(event->position().toPoint()) : -1;
+}
+
+void BarGraphView::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // A double click counts once: its second press takes nothing.
+    m_pressed = -1;
 }
 
 void BarGraphView::mouseReleaseEvent(QMouseEvent *event)
@@ -220,7 +224,7 @@ void BarGraphView::paintColumn(QPainter &painter, int column) const
         painter.translate(m_shakeOffset, 0);
     const bool hovered = column == m_hoveredColumn;
     const int bar = m_bars.at(column);
-    const QColor colour = BarColours.at(size_t(column) % BarColours.size());
+    const QColor colour = StagePalette::Bars.at(size_t(column) % StagePalette::Bars.size());
 
     if (!m_picking) {
         for (int cell = bar; cell < m_highest; ++cell) {
@@ -242,12 +246,12 @@ void BarGraphView::paintColumn(QPainter &painter, int column) const
         const QRect top = cellRect(column, bar - 1);
         if (m_picking) {
             painter.setFont(uiFont(34, true));
-            painter.setPen(CountColour);
+            painter.setPen(StagePalette::CountTextOnDark);
             painter.drawText(QRect(top.left() - 14, top.top() - 44, top.width() + 28, 42),
                              Qt::AlignHCenter | Qt::AlignBottom, QString::number(bar));
         } else {
             painter.setFont(uiFont(std::min(30, top.height() - 6), true));
-            painter.setPen(Qt::white);
+            painter.setPen(StagePalette::Ink);
             painter.drawText(top, Qt::AlignCenter, QString::number(bar));
         }
     }
@@ -263,9 +267,7 @@ void BarGraphView::paintColumn(QPainter &painter, int column) const
                        picture, QRectF(picture.rect()));
 
     if (column == m_marked) {
-        QPen ring(StagePalette::Mark, 5);
-        ring.setStyle(Qt::DashLine);
-        painter.setPen(ring);
+        painter.setPen(stageMarkPen(m_mark, 5));
         painter.setBrush(Qt::NoBrush);
         const QRect top = cellRect(column, std::max(bar, 1) - 1);
         painter.drawRoundedRect(QRectF(columnStrip(column).left() + 3, top.top() - 48,

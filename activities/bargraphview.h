@@ -1,5 +1,7 @@
 #pragma once
 
+#include "activities/stagemark.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
@@ -29,8 +31,9 @@ public:
     int bar(int column) const { return m_bars.at(column); }
     void setPicking(bool picking);
     bool picking() const { return m_picking; }
-    void setMarked(int column); // -1: none
+    void setMarked(int column, StageMark mark = StageMark::Chosen); // -1: none
     int marked() const { return m_marked; }
+    StageMark columnMark() const { return m_marked < 0 ? StageMark::None : m_mark; }
     // Shakes a column: it takes no more cells.
     void shake(int column);
     bool isShaking() const;
@@ -51,6 +54,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -68,6 +72,7 @@ private:
     int m_highest = 5;
     bool m_picking = false;
     int m_marked = -1;
+    StageMark m_mark = StageMark::Chosen;
     int m_pressed = -1;
     int m_hoveredColumn = -1;
     bool m_hoverOnTop = false; // over the top cell, which a click takes away

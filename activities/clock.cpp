@@ -30,21 +30,27 @@ TClockForm::TClockForm(Services &services)
         auto *choice = new StageButton(u"choice"_s + QString::number(i + 1), stage);
         choice->setGeometry(QRect(QPoint(ChoiceLeft, ChoiceTops.at(size_t(i))), ChoiceSize));
         choice->setFont(uiFont(56, true));
-        onEvent(choice, &QAbstractButton::clicked, this, [this, i](auto &&...) { choiceClick(i); });
+        onAnswer(choice, &QAbstractButton::clicked, [this, i](auto &&...) { choiceClick(i); });
         m_choices.at(size_t(i)) = choice;
     }
     doneButton->setGeometry(QRect(QPoint(ChoiceLeft, ChoiceTops[1]), ChoiceSize));
     doneButton->setText(u"好了"_s);
     doneButton->setFont(uiFont(56, true));
     doneButton->setFaceColor(StagePalette::DoneFace);
-    onEvent(doneButton, &QAbstractButton::clicked, this, [this](auto &&...) { doneClick(); });
+    onAnswer(doneButton, &QAbstractButton::clicked, [this](auto &&...) { doneClick(); });
 }
 
-void TClockForm::drawQuestion(RandomGenerator &random, int level)
+QString TClockForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawClockQuestion(random, level);
+    return (m_question.setHands ? u"拨到 "_s : u"认识时间 "_s) + m_question.time.written();
+}
+
+void TClockForm::showQuestion()
+{
     const bool setting = m_question.setHands;
     clockFace->setTime(setting ? 0 : m_question.time.sinceTwelve());
+    clockFace->setMark(StageMark::None);
     clockFace->setSettable(setting);
     doneButton->setVisible(setting);
     doneButton->setMarked(false);
@@ -84,10 +90,12 @@ void TClockForm::doneClick()
 
 void TClockForm::showAnswer()
 {
-    if (m_question.setHands)
+    if (m_question.setHands) {
         clockFace->setTime(m_question.time.sinceTwelve());
-    else
-        m_choices.at(size_t(m_question.answerIndex()))->setMarked(true);
+        clockFace->setMark(StageMark::Shown);
+    } else {
+        m_choices.at(size_t(m_question.answerIndex()))->setMark(StageMark::Shown);
+    }
 }
 
 } // namespace abacolo

@@ -11,8 +11,8 @@ class ClockFace;
 class StageButton;
 
 // The clock activity "认识时间": an analogue clock; the child picks the time it shows from
-// three written times, and later sets the hands to a spoken time by dragging the long hand,
-// then presses "好了".
+// three written times, and later sets the hands to a spoken time by dragging them, as on a
+// toy clock, then presses "好了".
 class TClockForm : public ActivityForm
 {
     Q_OBJECT
@@ -30,7 +30,8 @@ public:
     void doneClick();
 
 protected:
-    void drawQuestion(RandomGenerator &random, int level) override;
+    QString drawQuestion(RandomGenerator &random, int level) override;
+    void showQuestion() override;
     void showAnswer() override;
 
 private:

@@ -18,7 +18,7 @@ namespace {
 // The hands stop short of the numbers, so that every number stays readable.
 constexpr double MinuteHandLength = 0.64;
 constexpr double HourHandLength = 0.42;
-// How far from the long hand a press still takes it, in pixels.
+// How far from a hand a press still takes it, in pixels.
 constexpr double GrabDistance = 36;
 
 } // namespace
@@ -35,10 +35,16 @@ void ClockFace::setTime(int sinceTwelve)
     update();
 }
 
+void ClockFace::setMark(StageMark mark)
+{
+    m_mark = mark;
+    update();
+}
+
 void ClockFace::setSettable(bool settable)
 {
     m_settable = settable;
-    m_dragging = false;
+    m_dragged.reset();
     setCursor(settable ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
@@ -59,9 +65,27 @@ QPoint ClockFace::minuteHandTip() const
     return pointAt(m_sinceTwelve % 60 * 6.0, MinuteHandLength).toPoint();
 }
 
-bool ClockFace::nearMinuteHand(const QPointF &at) const
+QPoint ClockFace::hourHandTip() const
 {
-    return distanceToSegment(at, QLineF(QRectF(rect()).center(), minuteHandTip())) <= GrabDistance;
+    return pointAt(m_sinceTwelve / 2.0, HourHandLength).toPoint();
+}
+
+std::optional<ClockHand> ClockFace::handAt(const QPointF &at) const
+{
+    const QPointF centre = QRectF(rect()).center();
+    const bool nearLong = distanceToSegment(at, QLineF(centre, minuteHandTip())) <= GrabDistance;
+    const bool nearShort = distanceToSegment(at, QLineF(centre, hourHandTip())) <= GrabDistance;
+    if (nearLong && nearShort) {
+        // The hands overlap: beyond the short hand's reach it is the long one.
+        const QPointF from = at - centre;
+        return std::hypot(from.x(), from.y()) > radius() * HourHandLength ? ClockHand::Long
+                                                                          : ClockHand::Short;
+    }
+    if (nearLong)
+        return ClockHand::Long;
+    if (nearShort)
+        return ClockHand::Short;
+    return std::nullopt;
 }
 
 void ClockFace::paintEvent(QPaintEvent *)
@@ -100,25 +124,32 @@ void ClockFace::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 40, 60));
     painter.drawEllipse(centre, r * 0.06, r * 0.06);
+
+    if (m_mark != StageMark::None) {
+        painter.setPen(stageMarkPen(m_mark, 6));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(rect()).adjusted(4, 4, -4, -4));
+    }
 }
 
 void ClockFace::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_settable || event->button() != Qt::LeftButton || !nearMinuteHand(event->position()))
+    if (!m_settable || event->button() != Qt::LeftButton)
         return;
-    m_dragging = true;
-    setCursor(Qt::ClosedHandCursor);
+    m_dragged = handAt(event->position());
+    if (m_dragged)
+        setCursor(Qt::ClosedHandCursor);
 }
 
 void ClockFace::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_dragging)
+    if (!m_dragged)
         return;
     const QPointF from = event->position() - QRectF(rect()).center();
     if (std::hypot(from.x(), from.y()) < radius() * 0.1)
         return; // too near the middle to tell a direction
     const double angle = qRadiansToDegrees(std::atan2(from.x(), -from.y()));
-    const int moved = minutesAfterDrag(m_sinceTwelve, angle);
+    const int moved = minutesAfterDrag(m_sinceTwelve, *m_dragged, angle);
     if (moved == m_sinceTwelve)
         return;
     setTime(moved);
@@ -127,9 +158,9 @@ void ClockFace::mouseMoveEvent(QMouseEvent *event)
 
 void ClockFace::mouseReleaseEvent(QMouseEvent *)
 {
-    if (!m_dragging)
+    if (!m_dragged)
         return;
-    m_dragging = false;
+    m_dragged.reset();
     setCursor(Qt::OpenHandCursor);
 }
 

@@ -73,16 +73,16 @@ ClockQuestion drawClockQuestion(RandomGenerator &random, int level)
     return question;
 }
 
-int minutesAfterDrag(int sinceTwelve, double angle)
+int minutesAfterDrag(int sinceTwelve, ClockHand hand, double angle)
 {
     const double turned = std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
-    const int minute = (int(std::lround(turned / 30.0)) * 5) % 60;
-    int delta = minute - sinceTwelve % 60;
-    if (delta > 30)
-        delta -= 60;
-    else if (delta < -30)
-        delta += 60;
-    return ((sinceTwelve + delta) % 720 + 720) % 720;
+    const int hour = sinceTwelve / 60;
+    const int minute = sinceTwelve % 60;
+    if (hand == ClockHand::Long)
+        return hour * 60 + (turned >= 90 && turned < 270 ? 30 : 0);
+    // The short hand stands half a minute's degree further per minute past the hour.
+    const int pointed = int(std::lround((turned - minute * 0.5) / 30.0));
+    return ((pointed % 12 + 12) % 12) * 60 + minute;
 }
 
 } // namespace abacolo

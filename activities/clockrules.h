@@ -29,7 +29,7 @@ struct ClockTime
 
 // A question of the clock activity: read the time the face shows by picking one of three
 // written times (whole hours, then half hours), or set the hands to a spoken time by
-// dragging the long hand (whole hours, then half hours) from twelve o'clock.
+// dragging them (whole hours, then half hours) from twelve o'clock.
 struct ClockQuestion
 {
     ClockTime time;
@@ -42,9 +42,11 @@ struct ClockQuestion
 constexpr int ClockLevels = 4;
 ClockQuestion drawClockQuestion(RandomGenerator &random, int level);
 
-// Where the hands stand after the long hand is dragged to `angle` (degrees clockwise from
-// twelve): the long hand snaps to five minutes and takes the short hand along, forward or
-// back over twelve, the shorter way round.
-int minutesAfterDrag(int sinceTwelve, double angle);
+enum class ClockHand { Short, Long };
+
+// Where the hands stand after `hand` is dragged to `angle` (degrees clockwise from twelve), as
+// a toy clock is set: the short hand goes to the hour nearest to where it points and the long
+// hand stays; the long hand snaps to the twelve or the six and the hour stays.
+int minutesAfterDrag(int sinceTwelve, ClockHand hand, double angle);
 
 } // namespace abacolo

@@ -37,23 +37,27 @@ TComparingForm::TComparingForm(Services &services)
     for (StageButton *side : {leftGroup, rightGroup}) {
         side->setFont(uiFont(150, true));
     }
-    onEvent(leftGroup, &QAbstractButton::clicked, this, [this](auto &&...) { groupClick(true); });
-    onEvent(rightGroup, &QAbstractButton::clicked, this, [this](auto &&...) { groupClick(false); });
+    onAnswer(leftGroup, &QAbstractButton::clicked, [this](auto &&...) { groupClick(true); });
+    onAnswer(rightGroup, &QAbstractButton::clicked, [this](auto &&...) { groupClick(false); });
 
     for (const Relation relation : {Relation::Greater, Relation::Less, Relation::Equal}) {
         auto *sign = new StageButton(u"sign"_s + relationSign(relation), stage);
         sign->setGeometry(SignLeft, SignTops.at(size_t(relation)), SignSide, SignSide);
         sign->setText(relationSign(relation));
         sign->setFont(uiFont(64, true));
-        onEvent(sign, &QAbstractButton::clicked, this,
-                [this, relation](auto &&...) { signClick(relation); });
+        onAnswer(sign, &QAbstractButton::clicked, [this, relation](auto &&...) { signClick(relation); });
         m_signs.at(size_t(relation)) = sign;
     }
 }
 
-void TComparingForm::drawQuestion(RandomGenerator &random, int level)
+QString TComparingForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawComparingQuestion(random, level);
+    return questionText();
+}
+
+void TComparingForm::showQuestion()
+{
     showSide(leftGroup, m_question.left);
     showSide(rightGroup, m_question.right);
     for (StageButton *sign : m_signs) {
@@ -115,9 +119,9 @@ void TComparingForm::signClick(Relation relation)
 void TComparingForm::showAnswer()
 {
     if (m_question.pickTheMore)
-        (m_question.left > m_question.right ? leftGroup : rightGroup)->setMarked(true);
+        (m_question.left > m_question.right ? leftGroup : rightGroup)->setMark(StageMark::Shown);
     else
-        signButton(m_question.answer())->setMarked(true);
+        signButton(m_question.answer())->setMark(StageMark::Shown);
 }
 
 } // namespace abacolo

@@ -29,7 +29,8 @@ public:
     void signClick(Relation relation);
 
 protected:
-    void drawQuestion(RandomGenerator &random, int level) override;
+    QString drawQuestion(RandomGenerator &random, int level) override;
+    void showQuestion() override;
     void showAnswer() override;
 
 private:

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace abacolo {
 
 namespace {
@@ -33,9 +35,10 @@ void CutView::setCut(ShapeKind shape, const QList<CutLine> &lines)
     update();
 }
 
-void CutView::setMarkedLine(int line)
+void CutView::setMarkedLine(int line, StageMark mark)
 {
     m_marked = line;
+    m_mark = mark;
     update();
 }
 
@@ -105,15 +108,25 @@ void CutView::paintEvent(QPaintEvent *)
 
     for (int i = 0; i < m_lines.size(); ++i) {
         const bool marked = i == m_marked;
-        QPen pen(marked ? StagePalette::Mark : LineColour, marked ? 9 : 5, Qt::DashLine, Qt::RoundCap);
-        painter.setPen(pen);
+        painter.setPen(marked ? stageMarkPen(m_mark, 9) : QPen(LineColour, 5, Qt::DashLine, Qt::RoundCap));
         painter.drawLine(lineGeometry(i));
     }
 }
 
+void CutView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void CutView::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // A double click counts once: its second press takes nothing.
+    m_pressed = false;
+}
+
 void CutView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !std::exchange(m_pressed, false))
         return;
     const int line = lineAt(event->position());
     if (line >= 0)

@@ -59,7 +59,7 @@ TDirectionsForm::TDirectionsForm(Services &services)
             square->setGeometry(QRect(GridOrigin + QPoint(column, row) * (SquareSide + SquareGap),
                                       QSize(SquareSide, SquareSide)));
             square->setFaceColor(SquareFace);
-            onEvent(square, &QAbstractButton::clicked, this, [this, at](auto &&...) { squareClick(at); });
+            onAnswer(square, &QAbstractButton::clicked, [this, at](auto &&...) { squareClick(at); });
             m_squares.at(size_t(squareIndex(at))) = square;
         }
     }
@@ -69,7 +69,7 @@ TDirectionsForm::TDirectionsForm(Services &services)
         arrow->setText(headingArrow(heading));
         arrow->setFont(uiFont(60, true));
         arrow->setFaceColor(QColor(40, 70, 120));
-        onEvent(arrow, &QAbstractButton::clicked, this, [this, heading](auto &&...) { arrowClick(heading); });
+        onAnswer(arrow, &QAbstractButton::clicked, [this, heading](auto &&...) { arrowClick(heading); });
         m_arrows.at(size_t(heading)) = arrow;
     }
 }
@@ -79,9 +79,15 @@ StageButton *TDirectionsForm::square(QPoint at) const
     return m_squares.at(size_t(squareIndex(at)));
 }
 
-void TDirectionsForm::drawQuestion(RandomGenerator &random, int level)
+QString TDirectionsForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawDirectionsQuestion(random, level);
+    // The same walk from another square is another question.
+    return u"%1 %2,%3"_s.arg(m_question.request()).arg(m_question.start.x()).arg(m_question.start.y());
+}
+
+void TDirectionsForm::showQuestion()
+{
     m_walk = ArrowWalk(m_question);
     m_walked = {m_question.start};
     for (StageButton *square : m_squares)
@@ -141,7 +147,7 @@ void TDirectionsForm::arrowClick(Heading heading)
 
 void TDirectionsForm::showAnswer()
 {
-    square(m_question.goal())->setMarked(true);
+    square(m_question.goal())->setMark(StageMark::Shown);
 }
 
 } // namespace abacolo

@@ -23,6 +23,14 @@ constexpr int CardHeight = 440;
 constexpr int CardGap = 20;
 constexpr int CardTop = 40; // on the stage
 
+// The minus sign as wide as the plus; the log keeps the plain hyphen.
+const QString Minus = u"−"_s;
+
+QString asWritten(QString text)
+{
+    return text.replace(u" - "_s, u' ' + Minus + u' ');
+}
+
 // The pictures of a card above its written line: a group alone, or the two groups of a sum
 // or difference one above the other with the sign between; the pictures taken away are faint.
 void paintCardPictures(QPainter &painter, const QRectF &area, const QPixmap &picture,
@@ -40,7 +48,7 @@ void paintCardPictures(QPainter &painter, const QRectF &area, const QPixmap &pic
     paintCountedGroup(painter, upper, picture, card.first);
     painter.setPen(Qt::white);
     painter.setFont(uiFont(40, true));
-    painter.drawText(sign, Qt::AlignCenter, card.kind == ErrorCard::Kind::Sum ? u"+"_s : u"-"_s);
+    painter.drawText(sign, Qt::AlignCenter, card.kind == ErrorCard::Kind::Sum ? u"+"_s : Minus);
     if (card.kind == ErrorCard::Kind::Difference)
         painter.setOpacity(0.35);
     paintCountedGroup(painter, lower, picture, card.second);
@@ -56,14 +64,19 @@ TFindErrorsForm::TFindErrorsForm(Services &services)
     for (int i = 0; i < FindErrorsQuestion::CardCount; ++i) {
         auto *card = new StageButton(u"errorCard"_s + QString::number(i + 1), stage);
         card->setGeometry(left + i * (CardWidth + CardGap), CardTop, CardWidth, CardHeight);
-        onEvent(card, &QAbstractButton::clicked, this, [this, i](auto &&...) { cardClick(i); });
+        onAnswer(card, &QAbstractButton::clicked, [this, i](auto &&...) { cardClick(i); });
         m_cards.at(size_t(i)) = card;
     }
 }
 
-void TFindErrorsForm::drawQuestion(RandomGenerator &random, int level)
+QString TFindErrorsForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawFindErrorsQuestion(random, level);
+    return m_question.text();
+}
+
+void TFindErrorsForm::showQuestion()
+{
     const QPixmap picture = m_services.pictures.picture(m_question.picture);
     const bool pictures = m_question.pictures;
     for (int i = 0; i < FindErrorsQuestion::CardCount; ++i) {
@@ -81,11 +94,11 @@ void TFindErrorsForm::drawQuestion(RandomGenerator &random, int level)
             painter.setPen(Qt::white);
             if (group || pictures) {
                 painter.setFont(uiFont(group ? 80 : card.text().size() > 10 ? 30 : 34, true));
-                painter.drawText(line, Qt::AlignCenter, card.text());
+                painter.drawText(line, Qt::AlignCenter, asWritten(card.text()));
                 return;
             }
             // A written sum alone on its card: large, its result on a line of its own.
-            QString text = card.text();
+            QString text = asWritten(card.text());
             text.replace(u" = "_s, u"\n= "_s);
             painter.setFont(uiFont(54, true));
             painter.drawText(line, Qt::AlignCenter, text);
@@ -104,7 +117,7 @@ void TFindErrorsForm::cardClick(int i)
 
 void TFindErrorsForm::showAnswer()
 {
-    m_cards.at(size_t(m_question.wrongIndex))->setMarked(true);
+    m_cards.at(size_t(m_question.wrongIndex))->setMark(StageMark::Shown);
 }
 
 } // namespace abacolo

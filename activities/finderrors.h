@@ -25,7 +25,8 @@ public:
     void cardClick(int i);
 
 protected:
-    void drawQuestion(RandomGenerator &random, int level) override;
+    QString drawQuestion(RandomGenerator &random, int level) override;
+    void showQuestion() override;
     void showAnswer() override;
 
 private:

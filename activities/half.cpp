@@ -36,6 +36,13 @@ public:
         setObjectName(name);
     }
 
+    void setMark(StageMark mark)
+    {
+        m_mark = mark;
+        update();
+    }
+    StageMark mark() const { return m_mark; }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -48,7 +55,14 @@ protected:
         painter.setPen(QPen(QColor(220, 220, 228), 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(plate.adjusted(40, 30, -40, -30));
+        if (m_mark != StageMark::None) {
+            painter.setPen(stageMarkPen(m_mark, 6));
+            painter.drawEllipse(QRectF(rect()).adjusted(4, 4, -4, -4));
+        }
     }
+
+private:
+    StageMark m_mark = StageMark::None;
 };
 
 // Places `count` things on a plate in rows of four, centred.
@@ -82,26 +96,43 @@ THalfForm::THalfForm(Services &services)
     doneButton->setText(u"好了"_s);
     doneButton->setFont(uiFont(56, true));
     doneButton->setFaceColor(StagePalette::DoneFace);
-    onEvent(doneButton, &QAbstractButton::clicked, this, [this](auto &&...) { doneClick(); });
+    onAnswer(doneButton, &QAbstractButton::clicked, [this](auto &&...) { doneClick(); });
     cutView->setGeometry(266, 20, 480, 480);
-    onEvent(cutView, &CutView::lineClicked, this, [this](int line) { lineClick(line); });
+    onAnswer(cutView, &CutView::lineClicked, [this](int line) { lineClick(line); });
     for (int i = 0; i < MostFruit; ++i) {
         auto *piece = new Draggable(u"fruit"_s + QString::number(i + 1), stage);
         piece->resize(FruitSide, FruitSide);
         piece->hide();
-        onEvent(piece, &Draggable::dropped, this, [this, i](QPoint centre) { fruitDropped(i, centre); });
+        onEvent(piece, &Draggable::dropped, this, [this, i](QPoint centre) {
+            // Let go during a pause: it goes back where it lay.
+            if (HandlerGate::handlingHeldInput())
+                arrangePlates();
+            else
+                fruitDropped(i, centre);
+        });
         m_fruit.at(size_t(i)) = piece;
     }
 }
 
-void THalfForm::drawQuestion(RandomGenerator &random, int level)
+QString THalfForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawHalfQuestion(random, level);
+    if (!m_question.cutting)
+        return u"一半：%1个"_s.arg(m_question.fruit);
+    QString drawn = u"分成两半："_s + shapeName(m_question.shape);
+    for (const CutLine &line : std::as_const(m_question.lines))
+        drawn += u' ' + line.name();
+    return drawn;
+}
+
+void THalfForm::showQuestion()
+{
     const bool cutting = m_question.cutting;
     fullPlate->setVisible(!cutting);
     emptyPlate->setVisible(!cutting);
     doneButton->setVisible(!cutting);
     doneButton->setMarked(false);
+    static_cast<Plate *>(emptyPlate)->setMark(StageMark::None);
     cutView->setVisible(cutting);
     m_onEmptyPlate = QList<bool>(cutting ? 0 : m_question.fruit, false);
     if (cutting) {
@@ -141,6 +172,11 @@ void THalfForm::arrangePlates()
     }
 }
 
+StageMark THalfForm::emptyPlateMark() const
+{
+    return static_cast<const Plate *>(emptyPlate)->mark();
+}
+
 int THalfForm::fruitMoved() const
 {
     return int(m_onEmptyPlate.count(true));
@@ -163,8 +199,10 @@ void THalfForm::doneClick()
     if (m_question.cutting)
         return;
     const bool right = isHalf(m_question.fruit, fruitMoved());
-    if (right)
+    if (right) {
         doneButton->setMarked(true);
+        static_cast<Plate *>(emptyPlate)->setMark(StageMark::Chosen);
+    }
     answered(u"一半：%1个"_s.arg(m_question.fruit), u"%1个"_s.arg(fruitMoved()), right);
 }
 
@@ -182,12 +220,13 @@ void THalfForm::lineClick(int line)
 void THalfForm::showAnswer()
 {
     if (m_question.cutting) {
-        cutView->setMarkedLine(m_question.rightLine());
+        cutView->setMarkedLine(m_question.rightLine(), StageMark::Shown);
         return;
     }
     for (int i = 0; i < m_onEmptyPlate.size(); ++i)
         m_onEmptyPlate[i] = i < m_question.fruit / 2;
     arrangePlates();
+    static_cast<Plate *>(emptyPlate)->setMark(StageMark::Shown);
 }
 
 } // namespace abacolo

@@ -2,6 +2,7 @@
 
 #include "activities/activityform.h"
 #include "activities/halfrules.h"
+#include "activities/stagemark.h"
 
 #include <array>
 
@@ -32,13 +33,16 @@ public:
     Draggable *fruit(int i) const { return m_fruit.at(size_t(i)); }
     // How many fruit lie on the second plate.
     int fruitMoved() const;
+    // The ring round the second plate when the share is the answer shown.
+    StageMark emptyPlateMark() const;
 
     void fruitDropped(int i, QPoint centre);
     void doneClick();
     void lineClick(int line);
 
 protected:
-    void drawQuestion(RandomGenerator &random, int level) override;
+    QString drawQuestion(RandomGenerator &random, int level) override;
+    void showQuestion() override;
     void showAnswer() override;
 
 private:

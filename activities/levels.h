@@ -28,21 +28,4 @@ private:
     int m_wrongs = 0;
 };
 
-// Every third wrong answer of the run shows the answer, whatever came in between.
-class WrongAnswerTally
-{
-public:
-    // Counts one wrong answer; true when it is a third one.
-    bool showsAnswer()
-    {
-        if (++m_wrongs < 3)
-            return false;
-        m_wrongs = 0;
-        return true;
-    }
-
-private:
-    int m_wrongs = 0;
-};
-
 } // namespace abacolo

@@ -18,7 +18,6 @@ TMemoryForm *MemoryForm = nullptr;
 namespace {
 
 constexpr int CardGap = 12;
-const QColor NumeralColour(40, 40, 60);
 
 // Columns of the board by its cards: 6 in three, 8 and more in four.
 int columnsFor(int cards)
@@ -41,19 +40,28 @@ TMemoryForm::TMemoryForm(Services &services)
         auto *card = new StageButton(u"card"_s + QString::number(i + 1), stage);
         card->setFont(uiFont(72, true));
         card->hide();
-        onEvent(card, &QAbstractButton::clicked, this, [this, i](auto &&...) { cardClick(i); });
+        onAnswer(card, &QAbstractButton::clicked, [this, i](auto &&...) { cardClick(i); });
         m_cards.at(size_t(i)) = card;
     }
 }
 
-void TMemoryForm::drawQuestion(RandomGenerator &random, int level)
+QString TMemoryForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_board = drawMemoryBoard(random, level);
+    QString drawn = m_board.picture;
+    for (const MemoryCard &card : std::as_const(m_board.cards))
+        drawn += (card.numeral ? u" %1"_s : u" %1个"_s).arg(card.number);
+    return drawn;
+}
+
+void TMemoryForm::showQuestion()
+{
     m_picture = m_services.pictures.picture(m_board.picture);
     const int count = int(m_board.cards.size());
     m_up = QList<bool>(count, false);
     m_matched = QList<bool>(count, false);
     m_firstTurned = -1;
+    m_turns = 0;
     m_wrongTurns = 0;
 
     const int columns = columnsFor(count);
@@ -63,7 +71,6 @@ void TMemoryForm::drawQuestion(RandomGenerator &random, int level)
     const int top = (stage->height() - rows * cardSize.height() - (rows - 1) * CardGap) / 2;
     for (int i = 0; i < MostCards; ++i) {
         StageButton *card = m_cards.at(size_t(i));
-        card->setMarked(false);
         card->setEnabled(true);
         if (i >= count) {
             card->hide();
@@ -83,7 +90,7 @@ void TMemoryForm::turn(int i, bool up)
     m_up[i] = up;
     StageButton *card = m_cards.at(size_t(i));
     if (!up) {
-        card->setFaceColor(StagePalette::Blue);
+        card->setFaceColor(StagePalette::CardBack);
         card->setTextColor(Qt::white);
         card->setText(u"?"_s);
         card->setContent({});
@@ -91,8 +98,8 @@ void TMemoryForm::turn(int i, bool up)
     }
     const MemoryCard &shown = m_board.cards.at(i);
     card->setFaceColor(StagePalette::Paper);
+    card->setTextColor(StagePalette::Ink);
     if (shown.numeral) {
-        card->setTextColor(NumeralColour);
         card->setText(QString::number(shown.number));
         card->setContent({});
     } else {
@@ -105,12 +112,6 @@ void TMemoryForm::turn(int i, bool up)
     }
 }
 
-QString TMemoryForm::describe(int i) const
-{
-    const MemoryCard &card = m_board.cards.at(i);
-    return card.numeral ? u"数字%1"_s.arg(card.number) : u"%1个图"_s.arg(card.number);
-}
-
 void TMemoryForm::cardClick(int i)
 {
     if (i >= m_board.cards.size() || m_up.at(i) || m_matched.at(i))
@@ -121,10 +122,8 @@ void TMemoryForm::cardClick(int i)
         return;
     }
     const int first = std::exchange(m_firstTurned, -1);
-    const QString question = u"翻牌配对 %1对"_s.arg(m_board.pairs());
-    const QString given = describe(first) + u" 和 "_s + describe(i);
+    ++m_turns;
     if (cardsPair(m_board.cards.at(first), m_board.cards.at(i))) {
-        record(question, given, true);
         for (const int kept : {first, i}) {
             m_matched[kept] = true;
             m_cards.at(size_t(kept))->setEnabled(false);
@@ -134,43 +133,11 @@ void TMemoryForm::cardClick(int i)
             boardCleared();
         return;
     }
-    record(question, given, false);
     ++m_wrongTurns;
-    const bool showsAnswer = wrongCueShowsAnswer();
+    m_services.cues.PlayCue(u"vwrong"_s);
     m_services.clock.hold(PauseOnMismatch);
     turn(first, false);
     turn(i, false);
-    if (!showsAnswer)
-        return;
-    showAnswer();
-    if (cleared())
-        boardCleared();
-}
-
-int TMemoryForm::unmatchedPartner(int i) const
-{
-    for (int j = 0; j < m_board.cards.size(); ++j) {
-        if (j != i && cardsPair(m_board.cards.at(i), m_board.cards.at(j)))
-            return j;
-    }
-    return -1;
-}
-
-void TMemoryForm::showAnswer()
-{
-    // One pair still face down turns up, marked, and stays.
-    for (int i = 0; i < m_board.cards.size(); ++i) {
-        if (m_matched.at(i))
-            continue;
-        const int partner = unmatchedPartner(i);
-        for (const int kept : {i, partner}) {
-            turn(kept, true);
-            m_matched[kept] = true;
-            m_cards.at(size_t(kept))->setMarked(true);
-            m_cards.at(size_t(kept))->setEnabled(false);
-        }
-        return;
-    }
 }
 
 bool TMemoryForm::cleared() const
@@ -180,6 +147,7 @@ bool TMemoryForm::cleared() const
 
 void TMemoryForm::boardCleared()
 {
+    record(u"翻牌配对 %1对"_s.arg(m_board.pairs()), u"翻了%1次"_s.arg(m_turns), true);
     stepLadder(boardWentWell(m_board.pairs(), m_wrongTurns));
     m_services.clock.hold(PauseAfterRight);
     newQuestion();

@@ -10,8 +10,10 @@ namespace abacolo {
 class StageButton;
 
 // The memory game "智力游戏": face-down cards, each numeral paired with a card of that many
-// pictures; the child turns two at a time and keeps the pairs that match. Each pair of turns
-// is an answer: a match earns a flag, two cards that do not pair turn back after a moment.
+// pictures; the child turns two at a time and keeps the pairs that match: a match earns a
+// flag, two cards that do not pair turn back after a moment. Turning cards that do not pair is
+// how the game is played, not a wrong answer: the answer log has one row per cleared board,
+// with how many times two cards were turned, and no pair is ever turned up for the child.
 // A cleared board brings the next one.
 class TMemoryForm : public ActivityForm
 {
@@ -33,13 +35,11 @@ public:
     void cardClick(int i);
 
 protected:
-    void drawQuestion(RandomGenerator &random, int level) override;
-    void showAnswer() override;
+    QString drawQuestion(RandomGenerator &random, int level) override;
+    void showQuestion() override;
 
 private:
     void turn(int i, bool up);
-    QString describe(int i) const;
-    int unmatchedPartner(int i) const;
     bool cleared() const;
     void boardCleared();
 
@@ -48,6 +48,7 @@ private:
     QList<bool> m_up;
     QList<bool> m_matched;
     int m_firstTurned = -1;
+    int m_turns = 0;       // two cards turned up, matching or not
     int m_wrongTurns = 0;
     QPixmap m_picture;
 };

@@ -66,14 +66,19 @@ TMultiplesForm::TMultiplesForm(Services &services)
         choice->setGeometry(left + i * (ChoiceWidth + ChoiceGap), ChoiceTop, ChoiceWidth,
                             ChoiceHeight);
         choice->setFont(uiFont(72, true));
-        onEvent(choice, &QAbstractButton::clicked, this, [this, i](auto &&...) { choiceClick(i); });
+        onAnswer(choice, &QAbstractButton::clicked, [this, i](auto &&...) { choiceClick(i); });
         m_choices.at(size_t(i)) = choice;
     }
 }
 
-void TMultiplesForm::drawQuestion(RandomGenerator &random, int level)
+QString TMultiplesForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawMultiplesQuestion(random, level);
+    return m_question.sequence();
+}
+
+void TMultiplesForm::showQuestion()
+{
     const int groups = m_question.groups;
     const int left = (stage->width() - groups * GroupWidth - (groups - 1) * GroupGap) / 2;
     for (int i = 0; i < MostGroups; ++i) {
@@ -109,10 +114,10 @@ void TMultiplesForm::lightGroups(int count)
         const QString counted = lit ? QString::number((i + 1) * size) : u"?"_s;
         StageButton *group = m_groups.at(size_t(i));
         group->setFaceColor(lit ? StagePalette::LitFace : StagePalette::DarkFace);
-        group->setContent([picture, size, counted, lit](QPainter &painter, const QRectF &area) {
+        group->setTextColor(lit ? StagePalette::CountText : QColor(Qt::white));
+        group->setContent([picture, size, counted](QPainter &painter, const QRectF &area) {
             paintColumns(painter, area.adjusted(0, 0, 0, -CountHeight), picture, size);
             painter.setFont(uiFont(56, true));
-            painter.setPen(lit ? StagePalette::CountText : QColor(Qt::white));
             painter.drawText(area.adjusted(0, area.height() - CountHeight, 0, 0), Qt::AlignCenter,
                              counted);
         });
@@ -131,7 +136,7 @@ void TMultiplesForm::choiceClick(int i)
 
 void TMultiplesForm::showAnswer()
 {
-    m_choices.at(size_t(m_question.answerIndex()))->setMarked(true);
+    m_choices.at(size_t(m_question.answerIndex()))->setMark(StageMark::Shown);
     lightGroups(m_question.groups);
 }
 

@@ -31,12 +31,11 @@ int stoneIndex(QPoint at)
     return at.y() * PathsQuestion::Columns + at.x();
 }
 
-// "起点" or "终点" small in the top of a stone.
+// "起点" or "终点" small in the top of a stone, in the stone's text colour.
 StageButton::Content endLabel(const QString &label)
 {
     return [label](QPainter &painter, const QRectF &area) {
         painter.setFont(uiFont(18, true));
-        painter.setPen(QColor(235, 140, 20));
         painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, label);
     };
 }
@@ -54,7 +53,7 @@ TPathsForm::TPathsForm(Services &services)
             stone->setGeometry(left + column * (StoneSide + StoneGap),
                                GridTop + row * (StoneSide + StoneGap), StoneSide, StoneSide);
             stone->setFont(uiFont(54, true));
-            onEvent(stone, &QAbstractButton::clicked, this, [this, at](auto &&...) { stoneClick(at); });
+            onAnswer(stone, &QAbstractButton::clicked, [this, at](auto &&...) { stoneClick(at); });
             m_stones.at(size_t(stoneIndex(at))) = stone;
         }
     }
@@ -70,9 +69,18 @@ bool TPathsForm::isShaking(QPoint at) const
     return stone(at)->findChild<QPropertyAnimation *>() != nullptr;
 }
 
-void TPathsForm::drawQuestion(RandomGenerator &random, int level)
+QString TPathsForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawPathsQuestion(random, level);
+    // One request has many paths: the path tells the questions apart.
+    QString drawn = m_question.request();
+    for (const QPoint step : std::as_const(m_question.path))
+        drawn += u" %1,%2"_s.arg(step.x()).arg(step.y());
+    return drawn;
+}
+
+void TPathsForm::showQuestion()
+{
     m_reached = 1;
     for (int i = 0; i < int(m_stones.size()); ++i) {
         const QPoint at(i % PathsQuestion::Columns, i / PathsQuestion::Columns);
@@ -134,7 +142,7 @@ void TPathsForm::showAnswer()
 {
     for (qsizetype i = m_reached; i < m_question.path.size(); ++i)
         lightStone(m_question.path.at(i));
-    stone(m_question.path.last())->setMarked(true);
+    stone(m_question.path.last())->setMark(StageMark::Shown);
 }
 
 } // namespace abacolo

@@ -28,7 +28,8 @@ public:
     void stoneClick(QPoint at);
 
 protected:
-    void drawQuestion(RandomGenerator &random, int level) override;
+    QString drawQuestion(RandomGenerator &random, int level) override;
+    void showQuestion() override;
     void showAnswer() override;
 
 private:

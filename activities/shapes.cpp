@@ -23,14 +23,19 @@ TShapesForm::TShapesForm(Services &services)
     for (int i = 0; i < MostShapes; ++i) {
         auto *card = new StageButton(u"shapeCard"_s + QString::number(i + 1), stage);
         card->hide();
-        onEvent(card, &QAbstractButton::clicked, this, [this, i](auto &&...) { shapeCardClick(i); });
+        onAnswer(card, &QAbstractButton::clicked, [this, i](auto &&...) { shapeCardClick(i); });
         m_cards.at(size_t(i)) = card;
     }
 }
 
-void TShapesForm::drawQuestion(RandomGenerator &random, int level)
+QString TShapesForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawShapeQuestion(random, level);
+    return shapeName(m_question.asked);
+}
+
+void TShapesForm::showQuestion()
+{
     const int count = int(m_question.items.size());
     const int left = (stage->width() - count * CardSide - (count - 1) * CardGap) / 2;
     for (int i = 0; i < MostShapes; ++i) {
@@ -61,7 +66,7 @@ void TShapesForm::shapeCardClick(int i)
 
 void TShapesForm::showAnswer()
 {
-    m_cards.at(size_t(m_question.answerIndex()))->setMarked(true);
+    m_cards.at(size_t(m_question.answerIndex()))->setMark(StageMark::Shown);
 }
 
 } // namespace abacolo

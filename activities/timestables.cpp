@@ -26,7 +26,6 @@ constexpr int CellHeight = 59;
 constexpr int ChoiceGap = 8;
 constexpr int CaptionHeight = 52; // "3 × 4 = 12" above the groups
 
-const QColor CardText(40, 40, 52);
 const QColor GroupFace(58, 60, 72);
 
 int cardIndex(int first, int second)
@@ -40,12 +39,12 @@ QColor rowFace(int second)
     return QColor::fromHsv(190 + 14 * (second - 1), 42, 244);
 }
 
-StageButton::Content cardText(const QString &text, const QColor &colour)
+// Drawn in the card's text colour.
+StageButton::Content cardText(const QString &text)
 {
-    return [text, colour](QPainter &painter, const QRectF &area) {
+    return [text](QPainter &painter, const QRectF &area) {
         // The longest rhymes need the face's whole width.
         painter.setFont(uiFont(18, true));
-        painter.setPen(colour);
         painter.drawText(area.adjusted(-10, 0, 10, 0), Qt::AlignCenter, text);
     };
 }
@@ -63,7 +62,7 @@ void paintCaption(QPainter &painter, const QRectF &area, const TimesFact &fact, 
     painter.setPen(Qt::white);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, sum);
     line.setLeft(line.left() + metrics.horizontalAdvance(sum));
-    painter.setPen(withProduct ? StagePalette::CountText : QColor(Qt::white));
+    painter.setPen(withProduct ? StagePalette::CountTextOnDark : QColor(Qt::white));
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, product);
 }
 
@@ -91,8 +90,7 @@ TTimesTablesForm::TTimesTablesForm(Services &services)
         auto *card = new StageButton(u"card_%1_%2"_s.arg(fact.first).arg(fact.second), stage);
         card->setGeometry(left + (fact.first - 1) * CellWidth, top + (fact.second - 1) * CellHeight,
                           CellWidth, CellHeight);
-        onEvent(card, &QAbstractButton::clicked, this,
-                [this, fact](auto &&...) { cardClick(fact); });
+        onAnswer(card, &QAbstractButton::clicked, [this, fact](auto &&...) { cardClick(fact); });
         m_cards.at(size_t(cardIndex(fact.first, fact.second))) = card;
     }
 
@@ -111,7 +109,7 @@ TTimesTablesForm::TTimesTablesForm(Services &services)
                             top + 4 * CellHeight + ChoiceGap / 2 + (i / 2) * choiceHeight,
                             choiceWidth, choiceHeight);
         choice->setFont(uiFont(48, true));
-        onEvent(choice, &QAbstractButton::clicked, this, [this, i](auto &&...) { choiceClick(i); });
+        onAnswer(choice, &QAbstractButton::clicked, [this, i](auto &&...) { choiceClick(i); });
         m_choices.at(size_t(i)) = choice;
     }
 }
@@ -121,9 +119,14 @@ StageButton *TTimesTablesForm::card(int first, int second) const
     return m_cards.at(size_t(cardIndex(first, second)));
 }
 
-void TTimesTablesForm::drawQuestion(RandomGenerator &random, int level)
+QString TTimesTablesForm::drawQuestion(RandomGenerator &random, int level)
 {
     m_question = drawTimesTablesQuestion(random, level);
+    return m_question.fact.text();
+}
+
+void TTimesTablesForm::showQuestion()
+{
     m_revealed = false;
     for (const TimesFact &fact : timesTable(LargestTable))
         paintCard(fact);
@@ -142,8 +145,8 @@ void TTimesTablesForm::paintCard(const TimesFact &fact)
     const bool lit = fact == m_shown && !hidden;
     shown->setMarked(fact == m_question.fact);
     shown->setFaceColor(hidden ? StagePalette::DarkFace : lit ? StagePalette::LitFace : rowFace(fact.second));
-    shown->setContent(hidden ? cardText(fact.hidden(), Qt::white)
-                             : cardText(fact.rhyme(), lit ? StagePalette::CountText : CardText));
+    shown->setTextColor(hidden ? QColor(Qt::white) : lit ? StagePalette::CountText : StagePalette::Ink);
+    shown->setContent(cardText(hidden ? fact.hidden() : fact.rhyme()));
 }
 
 void TTimesTablesForm::showGroups(const TimesFact &fact, bool withProduct)
@@ -191,7 +194,7 @@ void TTimesTablesForm::choiceClick(int i)
 
 void TTimesTablesForm::showAnswer()
 {
-    m_choices.at(size_t(m_question.answerIndex()))->setMarked(true);
+    m_choices.at(size_t(m_question.answerIndex()))->setMark(StageMark::Shown);
     reveal();
 }
 

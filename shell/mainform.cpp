@@ -132,11 +132,11 @@ Form *openStatistics()
     return Form17;
 }
 
-// An activity window that opens as it is, at the main window's top.
+// An activity window, with a new question, at the main window's top.
 template<auto *window>
 Form *openActivity()
 {
-    (*window)->Show();
+    (*window)->openFromTopic();
     return *window;
 }
 

@@ -24,7 +24,6 @@ class ActivityRulesTest : public QObject
 private Q_SLOTS:
     void ladderClimbsAfterFiveRightAndDescendsAfterThreeWrong_data();
     void ladderClimbsAfterFiveRightAndDescendsAfterThreeWrong();
-    void everyThirdWrongAnswerShowsTheAnswer();
     void shapeQuestionsAskForExactlyOneShapeOfTheLevel_data();
     void shapeQuestionsAskForExactlyOneShapeOfTheLevel();
     void comparingQuestionsGrowFromGroupsToNumbers_data();
@@ -35,8 +34,8 @@ private Q_SLOTS:
     void clockQuestionsReadThenSetWholeThenHalfHours();
     void clockTimesAreSaidAndWritten_data();
     void clockTimesAreSaidAndWritten();
-    void draggingTheLongHandCarriesTheShortHand_data();
-    void draggingTheLongHandCarriesTheShortHand();
+    void draggingAHandSetsTheClockAsAToyClock_data();
+    void draggingAHandSetsTheClockAsAToyClock();
     void memoryBoardsPairEachNumeralWithItsPictures_data();
     void memoryBoardsPairEachNumeralWithItsPictures();
     void cardsPairOnlyNumeralWithAsManyPictures_data();
@@ -79,15 +78,6 @@ void ActivityRulesTest::ladderClimbsAfterFiveRightAndDescendsAfterThreeWrong()
             ladder.wrong();
     }
     QCOMPARE(ladder.level(), level);
-}
-
-void ActivityRulesTest::everyThirdWrongAnswerShowsTheAnswer()
-{
-    WrongAnswerTally tally;
-    QList<bool> shown;
-    for (int i = 0; i < 7; ++i)
-        shown.append(tally.showsAnswer());
-    QCOMPARE(shown, (QList<bool>{false, false, true, false, false, true, false}));
 }
 
 void ActivityRulesTest::shapeQuestionsAskForExactlyOneShapeOfTheLevel_data()
@@ -267,28 +257,34 @@ void ActivityRulesTest::clockTimesAreSaidAndWritten()
     QCOMPARE(time.sinceTwelve(), sinceTwelve % 720);
 }
 
-void ActivityRulesTest::draggingTheLongHandCarriesTheShortHand_data()
+void ActivityRulesTest::draggingAHandSetsTheClockAsAToyClock_data()
 {
     QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("shortHand");
     QTest::addColumn<double>("angle");
     QTest::addColumn<int>("to");
-    QTest::newRow("a quarter on") << 0 << 90.0 << 15;
-    QTest::newRow("snaps to five minutes") << 0 << 100.0 << 15;
-    QTest::newRow("snaps up") << 0 << 106.0 << 20;
-    QTest::newRow("over twelve forward") << 55 << 2.0 << 60;
-    QTest::newRow("over twelve back") << 60 << 340.0 << 55;
-    QTest::newRow("back from twelve o'clock") << 0 << 330.0 << 715;
-    QTest::newRow("forward to twelve o'clock") << 715 << 0.0 << 0;
-    QTest::newRow("half past three") << 200 << 180.0 << 210;
-    QTest::newRow("negative angle") << 0 << -30.0 << 715;
+    // The short hand goes from hour to hour; the minutes stay.
+    QTest::newRow("short to eight") << 0 << true << 240.0 << 480;
+    QTest::newRow("short near eight") << 0 << true << 251.0 << 480;
+    QTest::newRow("short on to nine") << 0 << true << 256.0 << 540;
+    QTest::newRow("short to twelve") << 480 << true << 355.0 << 0;
+    QTest::newRow("short, half past kept") << 30 << true << 195.0 << 390;
+    QTest::newRow("short, negative angle") << 0 << true << -30.0 << 660;
+    // The long hand snaps to the twelve or the six; the hour stays.
+    QTest::newRow("long at the eight") << 480 << false << 240.0 << 510;
+    QTest::newRow("long at the two") << 480 << false << 60.0 << 480;
+    QTest::newRow("long at the six") << 180 << false << 180.0 << 210;
+    QTest::newRow("long back to twelve") << 210 << false << 350.0 << 180;
+    QTest::newRow("long past twelve keeps the hour") << 690 << false << 10.0 << 660;
 }
 
-void ActivityRulesTest::draggingTheLongHandCarriesTheShortHand()
+void ActivityRulesTest::draggingAHandSetsTheClockAsAToyClock()
 {
     QFETCH(int, from);
+    QFETCH(bool, shortHand);
     QFETCH(double, angle);
     QFETCH(int, to);
-    QCOMPARE(minutesAfterDrag(from, angle), to);
+    QCOMPARE(minutesAfterDrag(from, shortHand ? ClockHand::Short : ClockHand::Long, angle), to);
 }
 
 void ActivityRulesTest::memoryBoardsPairEachNumeralWithItsPictures_data()

@@ -1,7 +1,7 @@
 // The bar-graphs activity: its scenes by level without a window, then its window clicked as a
 // child does: columns built a cell a click (and lowered by their top), a column refused past
 // its count, the kinds there are most and fewest of picked from the graph, and the answer
-// shown at every third wrong answer.
+// shown at a question's third wrong try.
 #include "activities/bargraphs.h"
 #include "activities/bargraphview.h"
 #include "activities/countedthings.h"

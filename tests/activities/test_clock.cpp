@@ -1,6 +1,6 @@
 // The clock activity in its window: reading the time from three written ones, and setting
-// the hands by dragging the long hand with real mouse events, with cues, flags and answer
-// log rows.
+// the hands by dragging either of them with real mouse events, as a toy clock is set, with
+// cues, flags and answer log rows.
 #include "activities/clock.h"
 #include "activities/clockface.h"
 #include "activities/stagebutton.h"
@@ -9,6 +9,9 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QtMath>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace abacolo;
@@ -30,19 +33,31 @@ void climbToSetting(TestWorld &world)
         answerRight(world);
 }
 
-// Takes the long hand at its tip and turns it by `degrees` (clockwise when positive) in small
-// steps, as a hand would, then lets go.
-void turnLongHand(double degrees)
+// The angle of a point on the face, in degrees clockwise from twelve.
+double angleOf(QPoint at)
+{
+    const QPointF from = QPointF(at) - QRectF(ClockForm->clockFace->rect()).center();
+    return qRadiansToDegrees(std::atan2(from.x(), -from.y()));
+}
+
+// Takes a hand at `grab` and drags it round to `angle` (degrees clockwise from twelve) in
+// small steps the shorter way, as a hand would, then lets go.
+void dragHand(QPoint grab, double angle)
 {
     ClockFace *face = ClockForm->clockFace;
-    const double start = face->time() % 60 * 6.0;
-    QTest::mousePress(face, Qt::LeftButton, {}, face->minuteHandTip());
-    const int steps = int(std::abs(degrees) / 10);
-    for (int step = 1; step <= steps; ++step) {
-        const double angle = start + degrees * step / steps;
-        QTest::mouseMove(face, face->pointAt(angle, 0.6).toPoint());
-    }
-    QTest::mouseRelease(face, Qt::LeftButton, {}, face->pointAt(start + degrees, 0.6).toPoint());
+    const double start = angleOf(grab);
+    const double turn = std::remainder(angle - start, 360.0);
+    QTest::mousePress(face, Qt::LeftButton, {}, grab);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(face, face->pointAt(start + turn * step / 8, 0.5).toPoint());
+    QTest::mouseRelease(face, Qt::LeftButton, {}, face->pointAt(angle, 0.5).toPoint());
+}
+
+// Half way along the short hand, where the long one cannot be meant.
+QPoint onTheShortHand()
+{
+    const QPoint centre = ClockForm->clockFace->rect().center();
+    return (centre + ClockForm->clockFace->hourHandTip()) / 2;
 }
 
 } // namespace
@@ -54,8 +69,8 @@ class ClockTest : public QObject
 private Q_SLOTS:
     void readingOffersThreeTimesOneRight();
     void wrongTimeIsWrongAndTheThirdShowsTheRightOne();
-    void settingTheHandsByDraggingTheLongHand();
-    void aPressAwayFromTheLongHandTurnsNothing();
+    void settingTheHandsByDraggingEitherHand();
+    void aPressAwayFromTheHandsTurnsNothing();
 };
 
 void ClockTest::readingOffersThreeTimesOneRight()
@@ -105,7 +120,7 @@ void ClockTest::wrongTimeIsWrongAndTheThirdShowsTheRightOne()
     QCOMPARE(visibleFlags(ClockForm), 0);
 }
 
-void ClockTest::settingTheHandsByDraggingTheLongHand()
+void ClockTest::settingTheHandsByDraggingEitherHand()
 {
     TestWorld world;
     world.start();
@@ -120,22 +135,22 @@ void ClockTest::settingTheHandsByDraggingTheLongHand()
     QVERIFY(ClockForm->doneButton->isVisible());
     QVERIFY(!ClockForm->choiceButton(0)->isVisible());
 
-    // One hour short, then "好了": wrong, and the hands stay where the child put them.
+    // The long hand pointed at the hour, as a child may try: it snaps to the twelve or the
+    // six and the hour stays. Then "好了": wrong, and the hands stay where the child put them.
     const qsizetype rows = world.answers.recorded.size();
-    turnLongHand(360.0 * (target.hour - 1));
-    QCOMPARE(ClockForm->clockFace->time(), (target.hour - 1) * 60);
+    dragHand(ClockForm->clockFace->minuteHandTip(), target.hour * 30.0);
+    const int pointed = target.hour * 30 >= 90 && target.hour * 30 < 270 ? 30 : 0;
+    QCOMPARE(ClockForm->clockFace->time(), pointed);
     click(ClockForm->doneButton);
     QCOMPARE(world.answers.recorded.size(), rows + 1);
     QVERIFY(!world.answers.recorded.last().right);
-    QCOMPARE(world.answers.recorded.last().answer,
-             ClockTime::fromSinceTwelve((target.hour - 1) * 60).spoken());
-    QCOMPARE(ClockForm->clockFace->time(), (target.hour - 1) * 60);
+    QCOMPARE(world.answers.recorded.last().answer, ClockTime::fromSinceTwelve(pointed).spoken());
+    QCOMPARE(ClockForm->clockFace->time(), pointed);
 
-    // One more turn forward and a little back and forth: the short hand follows.
-    turnLongHand(400);
-    turnLongHand(-40);
+    // The long hand back to the twelve, the short hand to the hour: set in two moves.
+    dragHand(ClockForm->clockFace->minuteHandTip(), 0);
+    dragHand(onTheShortHand(), target.hour * 30.0);
     QCOMPARE(ClockForm->clockFace->time(), target.sinceTwelve());
-    world.clock.seconds += 2;
     click(ClockForm->doneButton);
     const AnsweredQuestion &row = world.answers.recorded.last();
     QVERIFY(row.right);
@@ -144,14 +159,14 @@ void ClockTest::settingTheHandsByDraggingTheLongHand()
     QCOMPARE(world.cues.played.at(world.cues.played.size() - 2), u"vright"_s);
 }
 
-void ClockTest::aPressAwayFromTheLongHandTurnsNothing()
+void ClockTest::aPressAwayFromTheHandsTurnsNothing()
 {
     TestWorld world;
     world.start();
     QVERIFY(openActivity(ClockForm));
     climbToSetting(world);
     ClockFace *face = ClockForm->clockFace;
-    // The long hand points at twelve; a press at six does not take it.
+    // Both hands point at twelve; a press at six takes neither.
     QTest::mousePress(face, Qt::LeftButton, {}, face->pointAt(180, 0.6).toPoint());
     QTest::mouseMove(face, face->pointAt(90, 0.6).toPoint());
     QTest::mouseRelease(face, Qt::LeftButton, {}, face->pointAt(90, 0.6).toPoint());

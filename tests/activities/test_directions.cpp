@@ -1,6 +1,6 @@
 // The directions activity: its instructions by level and the arrow walk without a window,
 // then squares and arrow buttons clicked in its window, with cues, flags, answer log rows and
-// the end square shown at every third wrong answer.
+// the end square shown at a question's third wrong try.
 #include "activities/directions.h"
 #include "activities/stagebutton.h"
 #include "services/random.h"

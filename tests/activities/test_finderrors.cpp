@@ -1,6 +1,6 @@
 // The finding-errors activity: its questions by level without a window, then a right and a
 // wrong card clicked in its window, with cues, flags, answer log rows and the answer shown at
-// every third wrong answer.
+// a question's third wrong try.
 #include "activities/finderrors.h"
 #include "activities/stagebutton.h"
 #include "services/random.h"

@@ -84,11 +84,11 @@ void HalfTest::theQuestionStandsBeforeTheWindowIsActive()
     QCOMPARE(HalfForm->requestLabel->text(), u"分一半给空盘子"_s);
     QVERIFY(HalfForm->fruit(0)->isVisibleTo(HalfForm));
     QVERIFY(!HalfForm->cutView->isVisibleTo(HalfForm));
-    // Its activation keeps that question; coming back to the window later asks a new one.
+    // Its activation keeps that question, and so does coming back to the window later.
     QVERIFY(QTest::qWaitForWindowActive(HalfForm));
     QCOMPARE(world.cues.played, QStringList{u"move_half"_s});
     QVERIFY(openActivity(HalfForm));
-    QCOMPARE(world.cues.played, (QStringList{u"move_half"_s, u"move_half"_s}));
+    QCOMPARE(world.cues.played, QStringList{u"move_half"_s});
 }
 
 void HalfTest::draggingHalfOntoTheEmptyPlateIsRight()

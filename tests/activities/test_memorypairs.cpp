@@ -1,6 +1,6 @@
 // The memory game in its window: turning cards with real clicks, matches and mismatches with
-// their cues, flags and answer log rows, a pair shown at every third wrong turn, and boards
-// growing with the level.
+// their cues and flags, one answer log row per cleared board, no pair ever turned up for the
+// child, and boards growing with the level.
 #include "activities/memorypairs.h"
 #include "activities/stagebutton.h"
 #include "tests/activities/activitytesting.h"
@@ -68,9 +68,9 @@ class MemoryPairsTest : public QObject
 
 private Q_SLOTS:
     void boardStartsFaceDown();
-    void aMatchStaysUpEarnsAFlagAndIsLogged();
+    void aMatchStaysUpAndEarnsAFlag();
     void aMismatchTurnsBackAfterAMoment();
-    void everyThirdWrongTurnShowsAPair();
+    void mismatchesShowNothingAndAClearedBoardIsOneRow();
     void aClearedBoardBringsTheNextAndFiveGrowTheBoard();
     void theLargestBoardFitsTheStage();
 };
@@ -98,7 +98,7 @@ void MemoryPairsTest::boardStartsFaceDown()
     QCOMPARE(world.cues.played.size(), 1);
 }
 
-void MemoryPairsTest::aMatchStaysUpEarnsAFlagAndIsLogged()
+void MemoryPairsTest::aMatchStaysUpAndEarnsAFlag()
 {
     TestWorld world;
     world.start();
@@ -116,15 +116,11 @@ void MemoryPairsTest::aMatchStaysUpEarnsAFlagAndIsLogged()
     QVERIFY(MemoryForm->matched(numeral) && MemoryForm->matched(partner(numeral)));
     QVERIFY(MemoryForm->faceUp(numeral) && MemoryForm->faceUp(partner(numeral)));
     QCOMPARE(visibleFlags(MemoryForm), 1);
-    const AnsweredQuestion &row = world.answers.recorded.first();
-    QCOMPARE(row.activity, u"memory"_s);
-    QCOMPARE(row.question, u"翻牌配对 3对"_s);
-    QCOMPARE(row.answer, u"数字%1 和 %1个图"_s.arg(number));
-    QVERIFY(row.right);
-    QCOMPARE(row.msecsTaken, 5000);
+    QVERIFY(world.answers.recorded.isEmpty()); // the board is the answer, not each pair
     // A kept card takes no more clicks.
     turn(numeral);
-    QCOMPARE(world.answers.recorded.size(), 1);
+    QVERIFY(MemoryForm->faceUp(numeral));
+    QCOMPARE(world.cues.played.size(), 1);
 }
 
 void MemoryPairsTest::aMismatchTurnsBackAfterAMoment()
@@ -143,29 +139,35 @@ void MemoryPairsTest::aMismatchTurnsBackAfterAMoment()
     QVERIFY(!MemoryForm->faceUp(a) && !MemoryForm->faceUp(b));
     QCOMPARE(world.cues.played, QStringList{u"vwrong"_s});
     QCOMPARE(visibleFlags(MemoryForm), 0);
-    QVERIFY(!world.answers.recorded.first().right);
+    QVERIFY(world.answers.recorded.isEmpty()); // exploring is no wrong answer
 }
 
-void MemoryPairsTest::everyThirdWrongTurnShowsAPair()
+void MemoryPairsTest::mismatchesShowNothingAndAClearedBoardIsOneRow()
 {
     TestWorld world;
     world.start();
     QVERIFY(openActivity(MemoryForm));
-    for (int n = 0; n < 3; ++n) {
+    world.clock.elapsed += 1000;
+    for (int n = 0; n < 4; ++n) {
         const auto [a, b] = mismatch();
         turn(a);
         turn(b);
     }
-    int shown = 0;
     for (int i = 0; i < 6; ++i) {
-        if (MemoryForm->matched(i)) {
-            ++shown;
-            QVERIFY(MemoryForm->faceUp(i));
-            QVERIFY(MemoryForm->card(i)->marked());
-        }
+        QVERIFY(!MemoryForm->matched(i));
+        QVERIFY(!MemoryForm->card(i)->marked());
     }
-    QCOMPARE(shown, 2);
-    QCOMPARE(visibleFlags(MemoryForm), 0); // a shown pair earns no flag
+    QVERIFY(world.answers.recorded.isEmpty());
+    QCOMPARE(MemoryForm->requestLabel->text(), u"翻牌，找一样多"_s);
+
+    clearBoard(world);
+    QCOMPARE(world.answers.recorded.size(), 1);
+    const AnsweredQuestion &row = world.answers.recorded.first();
+    QCOMPARE(row.activity, u"memory"_s);
+    QCOMPARE(row.question, u"翻牌配对 3对"_s);
+    QCOMPARE(row.answer, u"翻了7次"_s); // four mismatches and three pairs
+    QVERIFY(row.right);
+    QCOMPARE(row.msecsTaken, 1000 + 4 * TMemoryForm::PauseOnMismatch);
 }
 
 void MemoryPairsTest::aClearedBoardBringsTheNextAndFiveGrowTheBoard()

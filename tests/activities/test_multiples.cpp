@@ -1,6 +1,6 @@
 // The multiples activity: its questions by level without a window, then number buttons
 // clicked in its window, with the groups lit as they are counted, cues, flags, answer log rows
-// and the answer shown at every third wrong answer.
+// and the answer shown at a question's third wrong try.
 #include "activities/multiples.h"
 #include "activities/stagebutton.h"
 #include "services/random.h"

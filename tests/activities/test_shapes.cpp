@@ -1,5 +1,5 @@
 // The shapes activity in its window: the request, right and wrong clicks with their cues,
-// flags and answer log rows, the answer shown at every third wrong answer, and the levels.
+// flags and answer log rows, the answer shown at a question's third wrong try, and the levels.
 #include "activities/shapes.h"
 #include "activities/shapesrules.h"
 #include "activities/stagebutton.h"

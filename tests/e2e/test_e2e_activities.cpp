@@ -178,8 +178,9 @@ bool ActivitiesEndToEnd::answerClock()
 
 bool ActivitiesEndToEnd::answerMemory()
 {
-    // Six cards in two rows of three; a face-down card is blue. Turn two face-down cards at a
-    // time until a pair stays up.
+    // Six cards in two rows of three; a face-down card is blue. Turn the first face-down card
+    // with each of the others in turn until the pair stays up, until the board is cleared: the
+    // cleared board is the answer.
     QList<QPoint> cards;
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column)
@@ -187,24 +188,27 @@ bool ActivitiesEndToEnd::answerMemory()
     }
     const auto faceDown = [&](QPoint card) {
         const QColor colour = m_session->screen.grab(QRect(card + QPoint(-80, -60), QSize(1, 1))).pixelColor(0, 0);
-        return colour.blue() > 200 && colour.red() < 120;
+        return colour.blue() > 150 && colour.red() < 100;
     };
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    const auto faceDownCards = [&] {
         QList<QPoint> down;
         for (const QPoint card : cards) {
             if (faceDown(card))
                 down.append(card);
         }
+        return down;
+    };
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const QList<QPoint> down = faceDownCards();
         if (down.size() < 2)
             return false;
-        // Pairs in turn: the first card with each of the others, then the next.
-        const int first = attempt % (int(down.size()) - 1);
-        const int second = first + 1 + (attempt / (int(down.size()) - 1)) % (int(down.size()) - 1 - first);
-        click(down.at(first));
-        click(down.at(second));
-        if (flagAfterAnswer())
-            return true;
-        waitUntil([&] { return faceDown(down.at(first)); }, 3000, 50); // turned back
+        const QPoint second = down.at(1 + attempt % (int(down.size()) - 1));
+        click(down.first());
+        click(second);
+        // Every card up: the board is cleared (the next comes after a pause).
+        if (waitUntil([&] { return faceDownCards().isEmpty(); }, 500, 50))
+            return flagShown();
+        waitUntil([&] { return faceDown(down.first()); }, 3000, 50); // turned back, unless kept
     }
     return false;
 }
