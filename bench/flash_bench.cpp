@@ -13,18 +13,8 @@
 #include "flash/flashnumview.h"
 #include "flash/movieplayermodule.h"
 #include "flash/shockwaveflash.h"
-#include "services/chartmodule.h"
-#include "services/datadirectory.h"
-#include "services/displaymode.h"
-#include "services/historylog.h"
-#include "services/messagedialogs.h"
-#include "services/pictures.h"
-#include "services/random.h"
-#include "services/services.h"
-#include "services/soundcues.h"
-#include "services/systemclock.h"
-#include "services/tablecounters.h"
 #include "shell/mainform.h"
+#include "shell/programservices.h"
 #include "shell/windowset.h"
 #include "tables/tables.h"
 #include "toolkit/fonts.h"
@@ -181,18 +171,8 @@ int main(int argc, char **argv)
         }
     }
 
-    SystemClock clock;
-    RandomGenerator random;
-    MessageDialogs dialogs;
-    SoundCues cues;
-    Pictures pictures;
-    TableCounters counters;
-    TableSession session;
-    ScreenDisplay display;
-    HistoryLog answers(clock, dialogs);
-    ChartModule charts;
-    Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers, charts};
-    WindowSet windows(services);
+    ProgramServices program;
+    WindowSet windows(program.services);
     mymainForm->Show();
     settle(1500);
     report("program, no movie engine", treeMemory());

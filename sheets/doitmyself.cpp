@@ -147,8 +147,8 @@ TForm10::TForm10(Services &services)
         // there puts them at the middle of their row.
         m_signs.at(size_t(k - 1)) = panelLabel(SignLabels.at(size_t(k - 1)), u"+"_s, Panel1,
                                                QPoint(left ? 136 : 632, top), 32, true);
-        m_equals.at(size_t(k - 1)) = panelLabel(EqualsLabels.at(size_t(k - 1)), u"="_s, Panel1,
-                                                QPoint(left ? 280 : 776, top), 32, true);
+        panelLabel(EqualsLabels.at(size_t(k - 1)), u"="_s, Panel1, QPoint(left ? 280 : 776, top), 32,
+                   true);
     }
     // Every sign keeps the width of the widest, so a changed sign is never clipped.
     for (QLabel *sign : m_signs)

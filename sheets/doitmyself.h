@@ -66,7 +66,6 @@ public:
     QLineEdit *suiEdit(int k) const { return m_answers.at(size_t(k - 1)); }
     // The operator sign and the "=" of exercise k (1 … 10).
     QLabel *operatorLabel(int k) const { return m_signs.at(size_t(k - 1)); }
-    QLabel *equalsLabel(int k) const { return m_equals.at(size_t(k - 1)); }
 
     // Event handlers.
     void FormActivate() override;
@@ -94,7 +93,6 @@ private:
     std::array<DBEdit *, 20> m_numbers{};
     std::array<QLineEdit *, 10> m_answers{};
     std::array<QLabel *, 10> m_signs{};
-    std::array<QLabel *, 10> m_equals{};
 };
 
 extern TForm10 *Form10;

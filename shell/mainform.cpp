@@ -293,7 +293,6 @@ void TmymainForm::buildLayout()
         // Centred under the button, as high as its font needs.
         label->setGeometry(LabelLefts.at(column), top, LabelWidth,
                            qMax(13, label->sizeHint().height()));
-        m_labels.at(size_t(n - 1)) = label;
     }
 
     Edit3 = new QLineEdit(suiForm1);

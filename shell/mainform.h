@@ -45,7 +45,6 @@ public:
 
     // The topic buttons `suiImageButton1` … `suiImageButton20`, each with its caption label.
     ImageButton *topicButton(int n) const { return m_buttons.at(size_t(n - 1)); }
-    QLabel *topicLabel(int n) const { return m_labels.at(size_t(n - 1)); }
 
     QLineEdit *Edit3; // invisible: the name of the pressed topic button
 
@@ -73,7 +72,6 @@ private:
 
     Services &m_services;
     std::array<ImageButton *, TopicCount> m_buttons{};
-    std::array<QLabel *, TopicCount> m_labels{};
 };
 
 extern TmymainForm *mymainForm;

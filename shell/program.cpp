@@ -1,21 +1,13 @@
 #include "shell/program.h"
 
-#include "services/chartmodule.h"
 #include "services/datadirectory.h"
 #include "services/designfit.h"
-#include "services/displaymode.h"
-#include "services/historylog.h"
 #include "services/messagedialogs.h"
-#include "services/pictures.h"
 #include "services/quitsignals.h"
-#include "services/random.h"
-#include "services/services.h"
-#include "services/soundcues.h"
-#include "services/systemclock.h"
-#include "services/tablecounters.h"
 #include "shell/commandline.h"
 #include "shell/designbackdrop.h"
 #include "shell/mainform.h"
+#include "shell/programservices.h"
 #include "shell/soundreadiness.h"
 #include "shell/splash.h"
 #include "shell/startupheap.h"
@@ -101,17 +93,8 @@ int runProgram(int argc, char **argv)
 
         QApplication::setApplicationDisplayName(u" Abacolo"_s);
 
-        SystemClock clock;
-        RandomGenerator random;
-        MessageDialogs dialogs;
-        SoundCues cues;
-        Pictures pictures;
-        TableCounters counters;
-        TableSession session;
-        ScreenDisplay display;
-        HistoryLog answers(clock, dialogs);
-        ChartModule charts;
-        Services services{clock, random, dialogs, cues, pictures, counters, session, display, answers, charts};
+        ProgramServices program;
+        MessageDialogs &dialogs = program.dialogs;
         HandlerGate::setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
         // The reporter goes before the services it reports through, also when an error ends
         // the start (the fatal box below runs an event loop of its own).
@@ -122,12 +105,12 @@ int runProgram(int argc, char **argv)
         Table::setDefaultDirectory(UserDataDirectory());
         protectFromExports({DataDirectory(), UserDataDirectory()});
         traceStartupStep("services made");
-        WindowSet windows(services);
+        WindowSet windows(program.services);
         // Qt asks to polish every new control from the event loop, before the main window's
         // first frame; most belong to hidden windows, which polish all their controls when
         // first shown anyway. The main window polishes its own as it is shown.
         QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-        prepareSoundWithFirstWindow(windows.members(), mymainForm, cues);
+        prepareSoundWithFirstWindow(windows.members(), mymainForm, program.cues);
         traceStartupStep("windows made");
         const auto backdrop = DesignBackdrop::behind(mymainForm);
 

@@ -16,7 +16,6 @@ public:
     Bevel(const QString &name, QWidget *parent, const QColor &frame = QColor(255, 214, 90));
 
     void setFrameColor(const QColor &colour);
-    QColor frameColor() const { return m_frame; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

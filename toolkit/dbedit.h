@@ -20,7 +20,6 @@ public:
     // Binds the box to `field` (by name, without regard to case) of `table`.
     void setDataField(Table *table, const QString &field);
     QString dataField() const { return m_binding.field(); }
-    Table *dataTable() const { return m_binding.table(); }
 
 private:
     FieldBinding m_binding;

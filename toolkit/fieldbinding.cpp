@@ -27,11 +27,6 @@ void FieldBinding::bind(Table *table, const QString &field)
     refresh();
 }
 
-Table *FieldBinding::table() const
-{
-    return m_table.data();
-}
-
 void FieldBinding::refresh()
 {
     // Runs inside the table's signal: nothing may escape into the emitting operation. A field

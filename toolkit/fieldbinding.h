@@ -22,7 +22,6 @@ public:
     // Binds to `field` (by name, without regard to case) of `table`.
     void bind(Table *table, const QString &field);
     QString field() const { return m_field; }
-    Table *table() const;
 
 private:
     void refresh();

@@ -336,38 +336,6 @@ QAbstractButton *GroupBar::item(int group, int index) const
     return g && index >= 0 && index < g->items.size() ? g->items.at(index) : nullptr;
 }
 
-void GroupBar::setCaptionHeight(int height)
-{
-    m_captionHeight = height;
-    for (Group *g : std::as_const(m_groups))
-        g->strip->setFixedHeight(height);
-}
-
-void GroupBar::setCaptionFont(const QFont &font)
-{
-    m_captionFont = font;
-    for (Group *g : std::as_const(m_groups))
-        g->strip->setFont(font);
-}
-
-void GroupBar::setItemHeight(int height)
-{
-    m_itemHeight = height;
-    for (Group *g : std::as_const(m_groups)) {
-        for (QAbstractButton *item : std::as_const(g->items))
-            item->setFixedHeight(height);
-    }
-}
-
-void GroupBar::setItemFont(const QFont &font)
-{
-    m_itemFont = font;
-    for (Group *g : std::as_const(m_groups)) {
-        for (QAbstractButton *item : std::as_const(g->items))
-            item->setFont(font);
-    }
-}
-
 void GroupBar::setListColour(const QColor &colour)
 {
     m_listColour = colour;

@@ -51,11 +51,6 @@ public:
     int itemCount(int group) const;
     QAbstractButton *item(int group, int index) const;
 
-    // Sizes: caption strip height and font, item height and font.
-    void setCaptionHeight(int height);
-    void setCaptionFont(const QFont &font);
-    void setItemHeight(int height);
-    void setItemFont(const QFont &font);
     // The background of the lists.
     void setListColour(const QColor &colour);
 

@@ -21,7 +21,6 @@ public:
     QPixmap picture() const override { return m_picture; }
 
     void setCaptionColor(const QColor &colour);
-    QColor captionColor() const { return m_captionColour; }
 
     QSize sizeHint() const override { return size(); }
 

@@ -15,7 +15,6 @@ class ImageList : public QObject
 public:
     ImageList(const QString &name, QSize size, QObject *parent);
 
-    QSize imageSize() const { return m_size; }
     // Adds a picture, scaled to the list's size; returns its index.
     int add(const QPixmap &picture);
     int count() const { return int(m_images.size()); }

@@ -131,7 +131,6 @@ FileTheme::FileTheme(Form *form)
 
 void FileTheme::setThemeFile(const QString &path)
 {
-    m_file = path;
     Skin skin;
     if (Skin::read(path, skin))
         m_form->applySkin(skin);

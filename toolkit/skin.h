@@ -38,11 +38,9 @@ public:
 
     // A file that cannot be read leaves the window's look as it was.
     void setThemeFile(const QString &path);
-    QString themeFile() const { return m_file; }
 
 private:
     Form *m_form;
-    QString m_file;
 };
 
 } // namespace abacolo

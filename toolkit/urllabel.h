@@ -15,8 +15,6 @@ class UrlLabel : public QLabel
 public:
     UrlLabel(const QString &name, const QString &caption, const QUrl &url, QWidget *parent);
 
-    QUrl url() const { return m_url; }
-    void setUrl(const QUrl &url) { m_url = url; }
 
     // Opens the address with the desktop's handler for its scheme.
     void openUrl() const;
