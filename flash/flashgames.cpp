@@ -1,6 +1,7 @@
 #include "flash/flashgames.h"
 
 #include "flash/flashfullview.h"
+#include "flash/moviesnotice.h"
 #include "flash/shockwaveflash.h"
 #include "services/datadirectory.h"
 #include "services/services.h"
@@ -101,6 +102,7 @@ void TForm15::FormShow()
 {
     // The player's engine starts now, so that a game opens at once.
     Form35->ShockwaveFlash1->holdEngineFor(this);
+    coverIfMoviesMissing(suiForm1);
 }
 
 void TForm15::RzShapeButtonClick(int game)

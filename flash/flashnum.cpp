@@ -1,6 +1,7 @@
 #include "flash/flashnum.h"
 
 #include "flash/flashnumview.h"
+#include "flash/moviesnotice.h"
 #include "flash/shockwaveflash.h"
 #include "services/datadirectory.h"
 #include "services/services.h"
@@ -73,6 +74,7 @@ void TForm32::FormShow()
 {
     // The viewer's engine starts now, so that a lesson opens at once.
     Form33->ShockwaveFlash1->holdEngineFor(this);
+    coverIfMoviesMissing(suiForm1);
 }
 
 void TForm32::suiButton1Click()

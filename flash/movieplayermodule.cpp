@@ -4,6 +4,7 @@
 #include "services/datadirectory.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPluginLoader>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,11 @@ QString MoviePlayerModule::modulePath()
 {
     const QString folder = state().folder.isEmpty() ? dataFolders().modules : state().folder;
     return QDir(folder).filePath(u"abacolo_flashplayer.so"_s);
+}
+
+bool MoviePlayerModule::installed()
+{
+    return state().substitute || QFileInfo(modulePath()).isFile();
 }
 
 MoviePlayerFactory *MoviePlayerModule::factory()

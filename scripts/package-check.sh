@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree (default build/), checks it with lintian and its
-# AppStream metadata with appstreamcli, unpacks it into a throw-away root and runs the installed
-# program there as a new user would: HOME in a temporary folder, an Xvfb of 1920 × 1080 (a screen
-# without a 1024 × 768 mode). Checks that the user's tables appear in ~/.local/share/abacolo, that
-# a counter written there survives a restart, that the main window fills the screen's height,
-# centred on a dark background, and that nothing was written under share/abacolo.
+# Builds the Debian packages (abacolo and abacolo-movies) from a built tree (default build/),
+# checks them with lintian, the menu entry with desktop-file-validate and the AppStream metadata
+# with appstreamcli, unpacks them into a throw-away root and runs the installed program there as
+# a new user would: HOME in a temporary folder, an Xvfb of 1920 × 1080 (a screen without a
+# 1024 × 768 mode). Checks that the user's tables appear in ~/.local/share/abacolo, that a
+# counter written there survives a restart, that the main window fills the screen's height,
+# centred on a dark background, with the program's icon, that the lessons' chooser says how to
+# get the movies until abacolo-movies is unpacked and loads the movie player after, and that
+# nothing was written under share/abacolo.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -29,16 +32,23 @@ fail() {
 echo "== package"
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack failed"
 deb=$(ls "$work"/package/abacolo_*.deb)
-dpkg-deb --field "$deb" Package Version Depends
+movies=$(ls "$work"/package/abacolo-movies_*.deb)
+for package in "$deb" "$movies"; do
+    dpkg-deb --field "$package" Package Version Installed-Size Depends Recommends
+done
 
 echo "== lintian"
-lintian --fail-on error --display-level '>=warning' "$deb" || fail "lintian reports errors"
+# A package never uploaded has no bug to close: the one warning it may carry.
+lintian --fail-on error,warning --display-level '>=warning' \
+    --suppress-tags initial-upload-closes-no-bugs "$deb" "$movies" \
+    || fail "lintian reports errors or warnings"
 
-echo "== unpack"
+echo "== unpack the program"
 installed="$work/root"
 dpkg-deb -x "$deb" "$installed"
 prefix="$installed/usr"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml || fail "AppStream metadata refused"
+desktop-file-validate "$prefix"/share/applications/*.desktop || fail "the menu entry is refused"
 for size in 16x16 24x24 32x32 48x48 64x64 128x128 256x256 scalable; do
     ls "$prefix/share/icons/hicolor/$size/apps/"abacolo.* >/dev/null || fail "no $size icon"
 done
@@ -103,16 +113,25 @@ count_once() {
 # expect_module <file> <what>: the running program loads the installed module <file> soon.
 expect_module() {
     for _ in $(seq 50); do
-        grep -q "$prefix/lib/abacolo/$1" "/proc/$program/maps" && return 0
+        grep -q "$prefix/lib/abacolo/plugins/$1" "/proc/$program/maps" && return 0
         sleep 0.1
     done
     fail "the installed program did not load $2"
+}
+
+# click_topic <x> <y>: clicks a topic button at its design position.
+click_topic() {
+    IFS='x+' read -r width height left top <<<"$main_geometry"
+    xdotool mousemove $((left + $1 * width / 1024)) $((top + $2 * height / 768)) click 1
 }
 
 echo "== first start"
 start_program
 IFS='x+' read -r width height left top <<<"$main_geometry"
 ((left >= 239 && left <= 241 && top == 0)) || fail "main window at $main_geometry, not centred"
+main_window=$(xdotool search --name 'Abacolo  v6\.7' | head -1)
+xprop -id "$main_window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' \
+    || fail "the main window gives the task bar no icon"
 tables=$(cd "$home/.local/share/abacolo" && ls)
 [[ $tables == $'changcolor.db\nfillblank.db\nsubtration.DB\nsys.db' ]] \
     || fail "the user's data folder holds: $tables"
@@ -138,11 +157,38 @@ stop_program
 
 echo "== statistics"
 start_program
-IFS='x+' read -r width height left top <<<"$main_geometry"
 # Topic 9 (design position 740, 359) opens the statistics window, whose charts come from the
 # installed chart module.
-xdotool mousemove $((left + 740 * width / 1024)) $((top + 359 * height / 768)) click 1
+click_topic 740 359
 expect_module abacolo_charts.so "its chart module"
+stop_program
+
+echo "== the lessons without abacolo-movies"
+start_program
+# Topic 1 (design position 404, 255) opens the lessons' chooser, which starts the movie player.
+click_topic 404 255
+chooser=$(timeout 20 xdotool search --sync --onlyvisible --name '认识数字--0~9' | head -1) \
+    || fail "the lessons' chooser did not open"
+# The chooser is covered by a light note saying how to get the movies (its left margin is
+# plain note, whatever the text).
+eval "$(xdotool getwindowgeometry --shell "$chooser")"
+for _ in $(seq 50); do
+    note=$(import -window root -crop "1x1+$((X + WIDTH / 16))+$((Y + HEIGHT / 2))" -depth 8 txt:- \
+        | grep -o '#[0-9A-F]\{6\}')
+    [[ $note == "#FFFDF5" ]] && break
+    sleep 0.1
+done
+import -window root "$build/package-check-no-movies.png"
+[[ $note == "#FFFDF5" ]] || fail "the lessons' chooser does not say how to get the movies ($note)"
+grep -q abacolo_flashplayer "/proc/$program/maps" && fail "a movie player was loaded without abacolo-movies"
+stop_program
+
+echo "== the lessons with abacolo-movies"
+dpkg-deb -x "$movies" "$installed"
+before=$(manifest)
+start_program
+click_topic 404 255
+expect_module abacolo_flashplayer.so "its movie player module"
 stop_program
 
 [[ $(manifest) == "$before" ]] || fail "something was written under share/abacolo"

@@ -12,7 +12,7 @@ namespace {
 
 // The installed layout, relative to the program's folder.
 const auto kInstalledData = u"../share/abacolo"_s;
-const auto kInstalledModules = u"../lib/abacolo"_s;
+const auto kInstalledModules = u"../lib/abacolo/plugins"_s;
 // Only an installed data folder holds the seed scripts.
 const auto kInstalledMark = u"seeds"_s;
 const auto kAnswerLog = u"history.db"_s;

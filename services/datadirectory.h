@@ -7,7 +7,7 @@ namespace abacolo {
 // Where the program's files are. Run from a build folder, every folder is the process's current
 // directory, as it always was. Installed (the program in <prefix>/bin beside
 // <prefix>/share/abacolo), the read-only data is in share/abacolo, the program's modules in
-// lib/abacolo, and what the program writes (the tables) in the user's own data directory.
+// lib/abacolo/plugins, and what the program writes (the tables) in the user's own data directory.
 struct DataFolders
 {
     bool installed = false;

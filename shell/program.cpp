@@ -21,6 +21,7 @@
 #include "toolkit/handlers.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -81,6 +82,11 @@ int runProgram(int argc, char **argv)
     registerProgramFaces();
     installFontSubstitutes();
     QApplication::setFont(uiFont(12));
+    // Every window gives the task bar the program's icon.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(u":/icon/%1x%1/abacolo.png"_s.arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     traceStartupStep("translations and faces loaded");
 
     try {

@@ -10,10 +10,12 @@
 #include "tests/support/testworld.h"
 #include "toolkit/panel.h"
 #include "toolkit/shapebutton.h"
+#include "toolkit/skinframe.h"
 #include "toolkit/speedbutton.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -350,8 +352,20 @@ void FlashWindowsTest::withoutTheModuleTheWindowsCarryOn()
     MoviePlayerModule::useFactory(nullptr);
     MoviePlayerModule::setFolder(QDir::currentPath() + u"/no-such-folder"_s);
     world->start();
+    // Each chooser says, over its buttons, how to get the movies.
+    const auto note = [](Form *chooser) {
+        return chooser->suiForm1->findChild<QLabel *>(u"MoviesMissing"_s);
+    };
+    Form32->Show();
+    QCoreApplication::processEvents();
+    QVERIFY(note(Form32) && note(Form32)->isVisible());
+    QVERIFY(note(Form32)->text().contains(u"sudo apt install abacolo-movies"_s));
+    QVERIFY(note(Form32)->geometry().contains(Form32->suiButton(10)->geometry()));
+    Form32->close();
     Form15->Show();
     QCoreApplication::processEvents();
+    QVERIFY(note(Form15) && note(Form15)->isVisible());
+    QVERIFY(note(Form15)->geometry().contains(Form15->GroupBox2->geometry().adjusted(8, 8, -8, -8)));
     QTest::mouseClick(Form15->RzShapeButton(19), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(Form35->isVisible());
@@ -364,6 +378,12 @@ void FlashWindowsTest::withoutTheModuleTheWindowsCarryOn()
     QVERIFY(Form35->close());
     QVERIFY(Form15->isVisible());
     QVERIFY(world->dialogs.shown.isEmpty());
+
+    // Once the movies are there, the note is gone the next time the chooser opens.
+    MoviePlayerModule::useFactory(&factory);
+    Form15->close();
+    Form15->Show();
+    QVERIFY(!note(Form15)->isVisible());
 }
 
 QTEST_MAIN(FlashWindowsTest)

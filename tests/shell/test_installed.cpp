@@ -129,7 +129,7 @@ void TestInstalled::foldersOfBuildAndInstall()
     QVERIFY(installed.installed);
     QCOMPARE(installed.data, prefix + u"/share/abacolo"_s);
     QCOMPARE(installed.userData, u"/home/ann/.local/share/abacolo"_s);
-    QCOMPARE(installed.modules, prefix + u"/lib/abacolo"_s);
+    QCOMPARE(installed.modules, prefix + u"/lib/abacolo/plugins"_s);
     // The answers are written to, and the progress view reads, the user's folder.
     QCOMPARE(installed.answerLog, u"/home/ann/.local/share/abacolo/history.db"_s);
 
