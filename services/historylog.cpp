@@ -231,7 +231,7 @@ void HistoryLog::open()
         makeTables(query);
         // Readers of another copy never block a write, nor a write them. A file another copy
         // is reading in the old mode stays in it until the next open; that is no fault.
-        query.exec(u"PRAGMA journal_mode = WAL"_s);
+        (void)query.exec(u"PRAGMA journal_mode = WAL"_s);
     } catch (...) {
         dropConnection(connection);
         throw;

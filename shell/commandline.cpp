@@ -113,9 +113,9 @@ int runWithoutDisplay(const char *program, const std::function<int()> &run)
     static char platformOption[] = "-platform";
     static char offscreen[] = "offscreen";
     std::array<char *, 4> arguments{name.data(), platformOption, offscreen, nullptr};
-    int count = 3;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     try {
+        int count = 3;
         QGuiApplication app(count, arguments.data());
         return run();
     } catch (const AppError &e) {

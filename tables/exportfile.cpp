@@ -22,6 +22,7 @@ namespace {
 
 QStringList &protectedFolders()
 {
+    // cppcheck-suppress unassignedVariable ; filled through the reference returned
     static QStringList folders;
     return folders;
 }
