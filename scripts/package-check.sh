@@ -129,7 +129,10 @@ echo "== first start"
 start_program
 IFS='x+' read -r width height left top <<<"$main_geometry"
 ((left >= 239 && left <= 241 && top == 0)) || fail "main window at $main_geometry, not centred"
-main_window=$(xdotool search --name 'Abacolo  v6\.7' | head -1)
+# The main window is the one of that name with the geometry found above.
+main_window=$(xwininfo -root -tree | awk -v geometry="$main_geometry" \
+    '/Abacolo  v6\.7/ && index($0, geometry) {print $1; exit}')
+[[ -n $main_window ]] || fail "no main window of geometry $main_geometry"
 xprop -id "$main_window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' \
     || fail "the main window gives the task bar no icon"
 tables=$(cd "$home/.local/share/abacolo" && ls)
