@@ -133,8 +133,9 @@ IFS='x+' read -r width height left top <<<"$main_geometry"
 main_window=$(xwininfo -root -tree | awk -v geometry="$main_geometry" \
     '/Abacolo  v6\.7/ && index($0, geometry) {print $1; exit}')
 [[ -n $main_window ]] || fail "no main window of geometry $main_geometry"
-xprop -id "$main_window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' \
-    || fail "the main window gives the task bar no icon"
+# Read whole first: a grep that stops at the first line would cut xprop off mid-picture.
+icon=$(xprop -id "$main_window" _NET_WM_ICON)
+[[ $icon == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the main window gives the task bar no icon"
 tables=$(cd "$home/.local/share/abacolo" && ls)
 [[ $tables == $'changcolor.db\nfillblank.db\nsubtration.DB\nsys.db' ]] \
     || fail "the user's data folder holds: $tables"
